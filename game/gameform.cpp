@@ -1,0 +1,297 @@
+#include "game/gameform.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+#include "game/drawing.h"
+#include "game/glyphs.h"
+#include "platform/messagebox.h"
+
+namespace pairlark {
+
+namespace {
+
+constexpr int kWindowWidth = 600;
+constexpr int kWindowHeight = 450;
+// The client area inside the classic frame of that outer size (4-pixel
+// borders, a 19-pixel caption): the controls keep the margins they were laid
+// out with, whatever frame the window manager adds.
+constexpr int kClientWidth = kWindowWidth - 8;
+constexpr int kClientHeight = kWindowHeight - 27;
+constexpr int kTimerInterval = 250;
+constexpr TColor kBlue = 0x00FF0000;
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geom, Qt::Alignment align,
+                  bool bold = false, TColor color = 0)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geom);
+    l->setAlignment(align | Qt::AlignTop);
+    if (bold)
+        l->setFont(MakeFont(QStringLiteral("Arial"), 13, true));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(color));
+    l->setPalette(pal);
+    return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, QRect geom, const QIcon& glyph)
+{
+    auto* b = new QPushButton(glyph, text, parent);
+    b->setGeometry(geom);
+    if (!glyph.isNull())
+        b->setIconSize(QSize(kGlyphSize, kGlyphSize));
+    return b;
+}
+
+int RoundHalfEven(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
+
+}  // namespace
+
+TGameForm::TGameForm(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(kAppTitle);
+    setFont(MakeFont(QStringLiteral("Arial"), 13));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    resize(kClientWidth, kClientHeight);
+
+    GameGrid = new TDrawGrid(this);
+    GameGrid->setGeometry(16, 8, 420, 409);
+    GameGrid->SetColCount(3);
+    GameGrid->SetRowCount(3);
+    GameGrid->SetDefaultCellSize(64, 64);
+    GameGrid->OnDrawCell = [this](int c, int r, const TRect& rect) { GameGridDrawCell(c, r, rect); };
+    GameGrid->OnSelectCell = [this](int c, int r, bool& can) { GameGridSelectCell(c, r, can); };
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Find:"), this);
+    GroupBox2->setGeometry(448, 8, 137, 73);
+    Target = new TImage(GroupBox2);
+    Target->setGeometry(56, 16, 57, 49);
+    Bevel1 = new QFrame(GroupBox2);
+    Bevel1->setGeometry(56, 16, 57, 49);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Bevel1->setLineWidth(1);
+    Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Score"), this);
+    GroupBox1->setGeometry(448, 88, 137, 89);
+    // The counters grow to the right as their numbers get longer.
+    Label2 = MakeLabel(GroupBox1, QStringLiteral("Found:"), {44, 17, 40, 16}, Qt::AlignRight);
+    lblFound = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 17, 36, 16}, Qt::AlignLeft, true, kBlue);
+    Label3 = MakeLabel(GroupBox1, QStringLiteral("Tries:"), {52, 45, 32, 16}, Qt::AlignRight);
+    lblTries = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 45, 36, 16}, Qt::AlignLeft, true, kTriesGreen);
+    Label1 = MakeLabel(GroupBox1, QStringLiteral("Best score:"), {17, 65, 67, 16}, Qt::AlignRight);
+    lblBestScore = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 65, 36, 16}, Qt::AlignLeft, true);
+
+    BitBtn1 = MakeButton(this, QStringLiteral("New game"), {448, 184, 137, 41}, NewGameGlyph());
+    btnAbout = MakeButton(this, QStringLiteral("About..."), {448, 232, 137, 41}, AboutGlyph());
+    btnColors = MakeButton(this, QStringLiteral("Setup..."), {448, 279, 137, 41}, SetupGlyph());
+    btnScores = MakeButton(this, QStringLiteral("Scores..."), {448, 327, 137, 41}, QIcon());
+    btnExit = MakeButton(this, QStringLiteral("Exit"), {448, 374, 137, 41}, ExitGlyph());
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(btnAbout, &QPushButton::clicked, this, [this] { btnAboutClick(); });
+    connect(btnColors, &QPushButton::clicked, this, [this] { btnColorsClick(); });
+    connect(btnScores, &QPushButton::clicked, this, [this] { btnScoresClick(); });
+    connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
+
+    // The group boxes hold nothing that takes the focus.
+    setTabOrder(GameGrid, BitBtn1);
+    setTabOrder(BitBtn1, btnAbout);
+    setTabOrder(btnAbout, btnColors);
+    setTabOrder(btnColors, btnScores);
+    setTabOrder(btnScores, btnExit);
+    GameGrid->setFocus();
+
+    Timer = new QTimer(this);
+    Timer->setInterval(kTimerInterval);
+    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+    Timer->start();
+
+    ScreenWidth = [this] {
+        const QScreen* s = screen();
+        return s ? s->geometry().width() : 1024;
+    };
+    SettingsFileName = QCoreApplication::applicationDirPath() + QStringLiteral("/Plark.Ini");
+
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect g = s->availableGeometry();
+        move(g.x() + (g.width() - kWindowWidth) / 2, g.y() + (g.height() - kWindowHeight) / 2);
+    }
+
+    // FormCreate: the pictures first, then the one seeding of the run.
+    if (auto err = LoadPictureSet(Pictures))
+        MessageDlgTitled(kAppTitle, *err, TMsgDlgType::Error, TMsgDlgButtons::Ok);
+    ownRng_.Randomize();
+}
+
+TGameForm::~TGameForm()
+{
+    FreePictureSet(Pictures);
+}
+
+void TGameForm::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TGameForm::FormActivate()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    if (ScreenWidth() <= 640)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    boardAreaWidth_ = static_cast<int16_t>(GameGrid->width());
+    boardAreaHeight_ = static_cast<int16_t>(GameGrid->height());
+    GameGrid->Canvas.Font.Name = QStringLiteral("Arial");
+    GameGrid->Canvas.Font.Size = kBoardFontSize;
+    NewGame();
+}
+
+void TGameForm::NewGame()
+{
+    ClampBoardSize(Settings);
+    board.SetSize(Settings);
+    const int rows = Settings.LastRow + 1, cols = Settings.LastCol + 1;
+    const int g = GameGrid->GridLineWidth();
+    // May move the current square onto a smaller board, which runs the click
+    // rule; the steps below undo whatever it did.
+    GameGrid->SetColCount(cols);
+    GameGrid->SetRowCount(rows);
+    const int h = RoundHalfEven(double(boardAreaHeight_ - (rows + 1) * g) / rows) - 1;
+    const int w = RoundHalfEven(double(boardAreaWidth_ - (cols + 1) * g) / cols) - 1;
+    GameGrid->resize((cols + 1) * g + cols * w + 2, (rows + 1) * g + rows * h + 2);
+    board.CoverAll();
+    for (int c = 0; c < cols; ++c) {
+        for (int r = 0; r < rows; ++r)
+            GameGrid->SetRowHeight(r, h);
+        GameGrid->SetColWidth(c, w);
+    }
+    GameGrid->Repaint();
+    board.ResetCounters(BestScores);
+    lblBestScore->setText(QString::number(board.BestScore));
+    lblTries->setText(QString::number(board.TryCount));
+    SetTriesColor(kTriesGreen);
+    lblFound->setText(QString::number(board.FoundCount));
+    board.DealItems(*rng_);
+    ChooseTarget();
+}
+
+void TGameForm::ChooseTarget()
+{
+    PaintTarget(board.ChooseTargetCell(*rng_));
+}
+
+void TGameForm::PaintTarget(int item)
+{
+    PaintTargetItem(Target->Canvas(), item, Settings, Pictures);
+}
+
+void TGameForm::GameGridDrawCell(int col, int row, const TRect& rect)
+{
+    const int i = CellIndex(col, row, board.LastRow);
+    if (i < 0 || i >= kMaxItems)
+        return;
+    DrawBoardCell(GameGrid->Canvas, rect, board.CellState[i], board.CellItem[i], Settings, Pictures);
+}
+
+void TGameForm::RepaintSquare(int16_t cell)
+{
+    if (cell < 0)
+        return;
+    const int rows = board.LastRow + 1;
+    GameGrid->RepaintCell(cell / rows, cell % rows);
+}
+
+void TGameForm::GameGridSelectCell(int col, int row, bool&)
+{
+    const ClickResult r = board.Click(CellIndex(col, row, board.LastRow));
+    if (r.tryCounted)
+        lblTries->setText(QString::number(board.TryCount));
+    RepaintSquare(r.covered);
+    RepaintSquare(r.shown);
+}
+
+void TGameForm::SetTriesColor(TColor c)
+{
+    QPalette pal = lblTries->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(c));
+    lblTries->setPalette(pal);
+}
+
+void TGameForm::TimerTimer()
+{
+    switch (board.Tick()) {
+    case TickResult::Nothing:
+        return;
+    case TickResult::Hit:
+        lblFound->setText(QString::number(board.FoundCount));
+        ChooseTarget();
+        GameGrid->Repaint();
+        return;
+    case TickResult::LastFound:
+        lblFound->setText(QString::number(board.FoundCount));
+        EndOfGame();
+        return;
+    case TickResult::CanBeat:
+        SetTriesColor(kTriesGreen);
+        return;
+    case TickResult::CannotBeat:
+        SetTriesColor(kTriesRed);
+        if (Settings.MustWin) {
+            Timer->stop();
+            MessageDlg(QStringLiteral("Game stopped! \r\nSorry, but you cannot beat the best score!"),
+                       TMsgDlgType::Error, TMsgDlgButtons::Ok);
+            NewGame();
+            Timer->start();
+        }
+        return;
+    }
+}
+
+void TGameForm::EndOfGame()
+{
+    // Let the labels show the final counts; the board keeps the last square's
+    // uncovered look until the next game repaints it.
+    QCoreApplication::processEvents();
+    MessageDlg(QStringLiteral("All done!"), TMsgDlgType::Information, TMsgDlgButtons::Ok);
+    NewGame();
+}
+
+void TGameForm::BitBtn1Click()
+{
+    NewGame();
+}
+
+void TGameForm::btnAboutClick() {}
+
+void TGameForm::btnColorsClick() {}
+
+void TGameForm::btnScoresClick()
+{
+    board.TakeBestScore(BestScores);
+    lblBestScore->setText(QString::number(board.BestScore));
+}
+
+void TGameForm::btnExitClick()
+{
+    if (MessageDlg(QStringLiteral("Exit Pairlark?"), TMsgDlgType::Confirmation, TMsgDlgButtons::YesNo) == mrYes)
+        close();
+}
+
+}  // namespace pairlark

@@ -1,0 +1,95 @@
+#pragma once
+// The main window: the board, the item to find, the counters and the buttons,
+// and the flow of play around the board's rules.
+
+#include <QWidget>
+#include <functional>
+
+#include "game/board.h"
+#include "game/gamesettings.h"
+#include "game/pictureset.h"
+#include "game/random.h"
+#include "platform/drawgrid.h"
+#include "platform/image.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace pairlark {
+
+class TdlgScores;
+
+inline const QString kAppTitle = QStringLiteral("Pairlark");
+
+class TGameForm : public QWidget {
+public:
+    // Loads the picture set and seeds the generator.
+    explicit TGameForm(QWidget* parent = nullptr);
+    ~TGameForm() override;
+
+    GameSettings Settings;
+    TBestScores BestScores;
+    Board board;
+    PictureSet Pictures;
+    QString SettingsFileName;  // "Plark.Ini" beside the executable
+
+    TDrawGrid* GameGrid;
+    QGroupBox* GroupBox2;
+    TImage* Target;
+    QFrame* Bevel1;
+    QGroupBox* GroupBox1;
+    QLabel* Label2;
+    QLabel* lblFound;
+    QLabel* Label3;
+    QLabel* lblTries;
+    QLabel* Label1;
+    QLabel* lblBestScore;
+    QPushButton* BitBtn1;
+    QPushButton* btnAbout;
+    QPushButton* btnColors;
+    QPushButton* btnScores;
+    QPushButton* btnExit;
+    QTimer* Timer;
+
+    TdlgScores* dlgScores = nullptr;
+
+    // Seams for tests: the generator and the screen width.
+    void SetRandomSource(RandomSource* rng) { rng_ = rng ? rng : &ownRng_; }
+    std::function<int()> ScreenWidth;
+
+    int BoardAreaWidth() const { return boardAreaWidth_; }
+    int BoardAreaHeight() const { return boardAreaHeight_; }
+    bool Activated() const { return activated_; }
+
+    void FormActivate();
+    void NewGame();
+    void ChooseTarget();
+    void PaintTarget(int item);
+    void GameGridDrawCell(int col, int row, const TRect& rect);
+    void GameGridSelectCell(int col, int row, bool& canSelect);
+    void TimerTimer();
+    void BitBtn1Click();
+    void btnAboutClick();
+    void btnColorsClick();
+    void btnScoresClick();
+    void btnExitClick();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void EndOfGame();
+    void RepaintSquare(int16_t cell);
+    void SetTriesColor(TColor c);
+
+    TimeSeededRandom ownRng_;
+    RandomSource* rng_ = &ownRng_;
+    int16_t boardAreaWidth_ = 0;
+    int16_t boardAreaHeight_ = 0;
+    bool activated_ = false;
+};
+
+}  // namespace pairlark

@@ -1,0 +1,15 @@
+#pragma once
+// Button glyphs, drawn in code so they are crisp at any screen scale.
+
+#include <QIcon>
+
+namespace pairlark {
+
+QIcon NewGameGlyph();  // a 4 x 4 block of grey squares on silver
+QIcon AboutGlyph();    // a walking figure
+QIcon SetupGlyph();    // coloured squares with two double-headed arrows
+QIcon ExitGlyph();     // an open door under a green light
+QIcon CheckGlyph();    // a green check mark
+constexpr int kGlyphSize = 20;
+
+}  // namespace pairlark

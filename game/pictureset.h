@@ -1,0 +1,29 @@
+#pragma once
+// The cover and the picture and mask of each item, read once at start-up from
+// the current directory.
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "game/gamesettings.h"
+#include "platform/bitmap.h"
+
+namespace pairlark {
+
+struct PictureSet {
+    TBitmap CoverPicture;
+    std::array<TBitmap, kMaxItems> Pictures;
+    std::array<TBitmap, kMaxItems> Masks;
+};
+
+QString PictureFileName(int item);  // PICT1.BMP for item 0
+QString MaskFileName(int item);     // MASK1.BMP for item 0
+
+// Loads in order (cover, then each picture and its mask) and stops at the
+// first file that fails, leaving it and all later entries absent. Returns the
+// message to show for that failure, or nothing when all loaded.
+std::optional<QString> LoadPictureSet(PictureSet& set);
+void FreePictureSet(PictureSet& set);
+
+}  // namespace pairlark

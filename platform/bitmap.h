@@ -1,0 +1,26 @@
+#pragma once
+// A bitmap loaded once from a BMP file and kept ready to draw.
+
+#include <QImage>
+#include <QString>
+
+namespace pairlark {
+
+class TBitmap {
+public:
+    enum class LoadResult { Ok, CannotOpen, NotValid };
+
+    LoadResult LoadFromFile(const QString& fileName);
+    void Assign(QImage image) { image_ = std::move(image); }
+    void Free() { image_ = QImage(); }
+
+    bool Present() const { return !image_.isNull(); }
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    const QImage& Image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+}  // namespace pairlark

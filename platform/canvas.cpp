@@ -1,0 +1,128 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace pairlark {
+
+QColor ToQColor(TColor c)
+{
+    // The high byte selects palettes on other systems; only RGB is drawn here.
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+int PointsToPixels(int points)
+{
+    return (points * 96 + 36) / 72;
+}
+
+QFont MakeFont(const QString& name, int pixelHeight, bool bold)
+{
+    QFont f(name);
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    // Whole-pixel advances: the same layout at every screen scale.
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+static Qt::BrushStyle ToQtBrushStyle(uint8_t style)
+{
+    switch (style) {
+    case 0: return Qt::SolidPattern;
+    case 1: return Qt::NoBrush;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::FDiagPattern;
+    case 5: return Qt::BDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::SolidPattern;  // unknown styles fill solid
+    }
+}
+
+static QPainter::CompositionMode ToComposition(TCopyMode mode)
+{
+    switch (mode) {
+    case TCopyMode::SrcAnd: return QPainter::RasterOp_SourceAndDestination;
+    case TCopyMode::SrcPaint: return QPainter::RasterOp_SourceOrDestination;
+    case TCopyMode::SrcCopy: break;
+    }
+    return QPainter::CompositionMode_Source;
+}
+
+TRect TCanvas::ClipRect() const
+{
+    if (!surface_)
+        return {};
+    const QSize s = surface_->deviceIndependentSize().toSize();
+    return {0, 0, s.width(), s.height()};
+}
+
+const QFont& TCanvas::CurrentFont() const
+{
+    if (!fontCache_ || cacheName_ != Font.Name || cacheSize_ != Font.Size || cacheBold_ != Font.Bold) {
+        fontCache_ = MakeFont(Font.Name, PointsToPixels(Font.Size), Font.Bold);
+        cacheName_ = Font.Name;
+        cacheSize_ = Font.Size;
+        cacheBold_ = Font.Bold;
+    }
+    return *fontCache_;
+}
+
+void TCanvas::FillRect(const TRect& r)
+{
+    if (!surface_ || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    const Qt::BrushStyle style = ToQtBrushStyle(Brush.Style);
+    if (style == Qt::NoBrush)
+        return;
+    QPainter p(surface_);
+    // Hatches paint only their lines; what lies between stays as it was.
+    p.setBackgroundMode(Qt::TransparentMode);
+    p.fillRect(r.ToQRect(), QBrush(ToQColor(Brush.Color), style));
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    if (!surface_ || text.isEmpty())
+        return;
+    QPainter p(surface_);
+    p.setFont(CurrentFont());
+    const QFontMetrics fm(CurrentFont(), surface_);
+    // After a solid fill the text stands on the fill colour; otherwise only
+    // the letters are painted.
+    if (Brush.Style == bsSolid)
+        p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(Brush.Color));
+    p.setPen(ToQColor(Font.Color));
+    p.drawText(x, y + fm.ascent(), text);
+}
+
+int TCanvas::TextWidth(const QString& text) const
+{
+    return QFontMetrics(CurrentFont(), surface_).horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const QString&) const
+{
+    return QFontMetrics(CurrentFont(), surface_).height();
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bmp)
+{
+    if (!bmp.Present())
+        return;
+    StretchDraw({x, y, x + bmp.Width(), y + bmp.Height()}, bmp);
+}
+
+void TCanvas::StretchDraw(const TRect& r, const TBitmap& bmp)
+{
+    if (!surface_ || !bmp.Present() || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    QPainter p(surface_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setCompositionMode(ToComposition(CopyMode));
+    p.drawImage(r.ToQRect(), bmp.Image());
+}
+
+}  // namespace pairlark

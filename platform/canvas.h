@@ -1,0 +1,83 @@
+#pragma once
+// A drawing surface whose brush, font and copy mode persist between calls,
+// as the board and panel drawing expect: every step sets what it relies on.
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "platform/bitmap.h"
+
+namespace pairlark {
+
+using TColor = uint32_t;  // $00BBGGRR
+
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;  // right and bottom exclusive
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    QRect ToQRect() const { return QRect(Left, Top, Width(), Height()); }
+    bool operator==(const TRect&) const = default;
+};
+
+// Raster operations for bitmap drawing.
+enum class TCopyMode : uint32_t {
+    SrcCopy = 0x00CC0020,
+    SrcAnd = 0x008800C6,
+    SrcPaint = 0x00EE0086,
+};
+
+// 0 solid, 1 none, 2 horizontal, 3 vertical, 4 forward diagonal,
+// 5 backward diagonal, 6 cross, 7 diagonal cross.
+constexpr uint8_t bsSolid = 0;
+constexpr uint8_t bsBDiagonal = 5;
+
+struct TBrush {
+    TColor Color = 0x00FFFFFF;
+    uint8_t Style = bsSolid;
+};
+
+struct TFont {
+    QString Name = QStringLiteral("Arial");
+    int Size = 10;  // points at 96 pixels per inch
+    bool Bold = false;
+    TColor Color = 0;
+};
+
+QColor ToQColor(TColor c);
+// Point size to character height in pixels, rounded as the layout expects.
+int PointsToPixels(int points);
+QFont MakeFont(const QString& name, int pixelHeight, bool bold = false);
+
+class TCanvas {
+public:
+    explicit TCanvas(QImage* surface = nullptr) : surface_(surface) {}
+    void SetSurface(QImage* surface) { surface_ = surface; }
+    QImage* Surface() const { return surface_; }
+
+    TBrush Brush;
+    TFont Font;
+    TCopyMode CopyMode = TCopyMode::SrcCopy;
+
+    TRect ClipRect() const;
+    void FillRect(const TRect& r);
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+    void Draw(int x, int y, const TBitmap& bmp);
+    void StretchDraw(const TRect& r, const TBitmap& bmp);
+
+private:
+    const QFont& CurrentFont() const;
+
+    QImage* surface_;
+    mutable std::optional<QFont> fontCache_;
+    mutable QString cacheName_;
+    mutable int cacheSize_ = 0;
+    mutable bool cacheBold_ = false;
+};
+
+}  // namespace pairlark

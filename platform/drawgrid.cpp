@@ -1,0 +1,259 @@
+#include "platform/drawgrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace pairlark {
+
+TDrawGrid::TDrawGrid(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    colWidths_.assign(5, defaultColWidth_);
+    rowHeights_.assign(5, defaultRowHeight_);
+    ResizeSurface();
+}
+
+void TDrawGrid::SetDefaultCellSize(int w, int h)
+{
+    defaultColWidth_ = w;
+    defaultRowHeight_ = h;
+    std::fill(colWidths_.begin(), colWidths_.end(), w);
+    std::fill(rowHeights_.begin(), rowHeights_.end(), h);
+}
+
+void TDrawGrid::SetColCount(int n)
+{
+    if (n < 1 || n == ColCount())
+        return;
+    colWidths_.resize(size_t(n), defaultColWidth_);
+    if (col_ >= n)
+        TrySelect(n - 1, row_);
+}
+
+void TDrawGrid::SetRowCount(int n)
+{
+    if (n < 1 || n == RowCount())
+        return;
+    rowHeights_.resize(size_t(n), defaultRowHeight_);
+    if (row_ >= n)
+        TrySelect(col_, n - 1);
+}
+
+void TDrawGrid::SetColWidth(int col, int w)
+{
+    if (col >= 0 && col < ColCount())
+        colWidths_[size_t(col)] = w;
+}
+
+void TDrawGrid::SetRowHeight(int row, int h)
+{
+    if (row >= 0 && row < RowCount())
+        rowHeights_[size_t(row)] = h;
+}
+
+TRect TDrawGrid::CellRect(int col, int row) const
+{
+    const int g = GridLineWidth();
+    int x = 0, y = 0;
+    for (int c = 0; c < col; ++c)
+        x += colWidths_[size_t(c)] + g;
+    for (int r = 0; r < row; ++r)
+        y += rowHeights_[size_t(r)] + g;
+    return {x, y, x + colWidths_[size_t(col)], y + rowHeights_[size_t(row)]};
+}
+
+bool TDrawGrid::MouseToCell(QPoint pos, int& col, int& row) const
+{
+    const int g = GridLineWidth();
+    const int x = pos.x() - kBorder, y = pos.y() - kBorder;
+    if (x < 0 || y < 0)
+        return false;
+    // A press on a grid line belongs to the cell before it.
+    int c = 0, edge = 0;
+    for (; c < ColCount(); ++c) {
+        edge += colWidths_[size_t(c)] + g;
+        if (x < edge)
+            break;
+    }
+    int r = 0;
+    edge = 0;
+    for (; r < RowCount(); ++r) {
+        edge += rowHeights_[size_t(r)] + g;
+        if (y < edge)
+            break;
+    }
+    if (c >= ColCount() || r >= RowCount())
+        return false;
+    col = c;
+    row = r;
+    return true;
+}
+
+bool TDrawGrid::TrySelect(int col, int row)
+{
+    bool can = true;
+    if (OnSelectCell)
+        OnSelectCell(col, row, can);
+    if (can) {
+        col_ = col;
+        row_ = row;
+    }
+    return can;
+}
+
+void TDrawGrid::ResizeSurface()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize client(std::max(1, width() - 2 * kBorder), std::max(1, height() - 2 * kBorder));
+    const QSize device = (QSizeF(client) * dpr).toSize();
+    if (surface_.size() == device && surface_.devicePixelRatio() == dpr)
+        return;
+    QImage next(device, QImage::Format_RGB32);
+    next.setDevicePixelRatio(dpr);
+    next.fill(ToQColor(kColor));
+    if (!surface_.isNull() && surface_.devicePixelRatio() == dpr) {
+        QPainter p(&next);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, surface_);
+    }
+    surface_ = std::move(next);
+    Canvas.SetSurface(&surface_);
+}
+
+void TDrawGrid::DrawCells(const QRegion& region)
+{
+    if (!OnDrawCell)
+        return;
+    for (int c = 0; c < ColCount(); ++c)
+        for (int r = 0; r < RowCount(); ++r) {
+            const TRect cell = CellRect(c, r);
+            if (region.intersects(cell.ToQRect()))
+                OnDrawCell(c, r, cell);
+        }
+}
+
+QRegion TDrawGrid::CellsRegion() const
+{
+    QRegion cells;
+    for (int c = 0; c < ColCount(); ++c)
+        for (int r = 0; r < RowCount(); ++r)
+            cells += CellRect(c, r).ToQRect();
+    return cells;
+}
+
+void TDrawGrid::PaintBackground(const QRegion& region)
+{
+    QPainter p(&surface_);
+    p.setClipRegion(region);
+    const QRect all(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
+    p.fillRect(all, ToQColor(kColor));
+    const int g = GridLineWidth();
+    const QColor line = ToQColor(kLineColor);
+    const QRect cells = CellsRegion().boundingRect();
+    const int w = cells.width() + g, h = cells.height() + g;
+    int x = 0;
+    for (int c = 0; c < ColCount(); ++c) {
+        x += colWidths_[size_t(c)];
+        p.fillRect(QRect(x, 0, g, h), line);
+        x += g;
+    }
+    int y = 0;
+    for (int r = 0; r < RowCount(); ++r) {
+        y += rowHeights_[size_t(r)];
+        p.fillRect(QRect(0, y, w, g), line);
+        y += g;
+    }
+}
+
+void TDrawGrid::MarkPainted(const QRect& clientRect)
+{
+    painted_ += clientRect;
+    update(clientRect.translated(kBorder, kBorder));
+}
+
+void TDrawGrid::Repaint()
+{
+    ResizeSurface();
+    const QRect all(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
+    // The cells are left to their owner, which never finds them erased.
+    PaintBackground(QRegion(all) - CellsRegion());
+    DrawCells(QRegion(all));
+    MarkPainted(all);
+}
+
+void TDrawGrid::RepaintCell(int col, int row)
+{
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
+        return;
+    const TRect cell = CellRect(col, row);
+    if (OnDrawCell)
+        OnDrawCell(col, row, cell);
+    MarkPainted(cell.ToQRect());
+}
+
+void TDrawGrid::resizeEvent(QResizeEvent*)
+{
+    ResizeSurface();
+}
+
+void TDrawGrid::paintEvent(QPaintEvent* e)
+{
+    ResizeSurface();
+    // What the window system exposes (not what the owner has just drawn) is
+    // first painted in the background colour, then its cells are drawn.
+    const QRegion exposed = e->region().translated(-kBorder, -kBorder) - painted_;
+    painted_ = QRegion();
+    if (!exposed.isEmpty()) {
+        PaintBackground(exposed);
+        DrawCells(exposed);
+    }
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    p.drawImage(kBorder, kBorder, surface_);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+void TDrawGrid::mousePressEvent(QMouseEvent* e)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (e->button() != Qt::LeftButton || (e->modifiers() & Qt::ShiftModifier))
+        return;
+    int c, r;
+    if (MouseToCell(e->position().toPoint(), c, r))
+        TrySelect(c, r);
+}
+
+void TDrawGrid::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The second press of a double click selects nothing.
+}
+
+void TDrawGrid::keyPressEvent(QKeyEvent* e)
+{
+    int c = col_, r = row_;
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    switch (e->key()) {
+    case Qt::Key_Left: --c; break;
+    case Qt::Key_Right: ++c; break;
+    case Qt::Key_Up: --r; break;
+    case Qt::Key_Down: ++r; break;
+    case Qt::Key_Home: c = 0; if (ctrl) r = 0; break;
+    case Qt::Key_End: c = ColCount() - 1; if (ctrl) r = RowCount() - 1; break;
+    case Qt::Key_PageUp: r = 0; break;  // every row is in view: a page is the board
+    case Qt::Key_PageDown: r = RowCount() - 1; break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    c = std::clamp(c, 0, ColCount() - 1);
+    r = std::clamp(r, 0, RowCount() - 1);
+    if (c != col_ || r != row_)
+        TrySelect(c, r);
+}
+
+}  // namespace pairlark

@@ -1,0 +1,79 @@
+#pragma once
+// A grid of cells drawn entirely by its owner onto a surface that persists
+// between paints, so a cell is never erased before its owner draws it.
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace pairlark {
+
+class TDrawGrid : public QWidget {
+public:
+    explicit TDrawGrid(QWidget* parent = nullptr);
+
+    // Called for each cell to paint, with its rectangle in canvas coordinates.
+    std::function<void(int col, int row, const TRect& rect)> OnDrawCell;
+    // Called before the current cell moves; clearing canSelect keeps it.
+    std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+
+    TCanvas Canvas;
+
+    int ColCount() const { return int(colWidths_.size()); }
+    int RowCount() const { return int(rowHeights_.size()); }
+    // Shrinking moves the current cell onto the grid and raises the selection.
+    void SetColCount(int n);
+    void SetRowCount(int n);
+    void SetColWidth(int col, int w);
+    void SetRowHeight(int row, int h);
+    void SetDefaultCellSize(int w, int h);
+    int GridLineWidth() const { return 1; }
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+
+    TRect CellRect(int col, int row) const;
+    // The cell under a point of the widget, or false outside every cell.
+    bool MouseToCell(QPoint pos, int& col, int& row) const;
+
+    // Draws the whole grid at once.
+    void Repaint();
+    // Draws one cell at once.
+    void RepaintCell(int col, int row);
+
+    // Persistent surface (client area, inside the border).
+    const QImage& Surface() const { return surface_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    static constexpr int kBorder = 1;
+    static constexpr TColor kLineColor = 0x00C0C0C0;
+    static constexpr TColor kColor = 0x00FFFFFF;
+
+    void ResizeSurface();
+    QRegion CellsRegion() const;
+    void PaintBackground(const QRegion& region);  // background and lines
+    void DrawCells(const QRegion& region);
+    bool TrySelect(int col, int row);
+    void MarkPainted(const QRect& clientRect);
+
+    QImage surface_;
+    std::vector<int> colWidths_;
+    std::vector<int> rowHeights_;
+    int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 64;
+    int col_ = 0;
+    int row_ = 0;
+    QRegion painted_;  // drawn by request since the last paint event
+};
+
+}  // namespace pairlark

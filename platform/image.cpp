@@ -1,0 +1,34 @@
+#include "platform/image.h"
+
+#include <QPainter>
+
+namespace pairlark {
+
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+TCanvas& TImage::Canvas()
+{
+    if (picture_.isNull()) {
+        const qreal dpr = devicePixelRatioF();
+        picture_ = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(dpr);
+        picture_.fill(Qt::white);
+        canvas_.SetSurface(&picture_);
+    }
+    // Whatever is drawn next reaches the screen with the next paint.
+    update();
+    return canvas_;
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, picture_);
+}
+
+}  // namespace pairlark

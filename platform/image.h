@@ -1,0 +1,28 @@
+#pragma once
+// A control that shows its own picture at natural size from its top-left
+// corner; drawing on the picture's canvas updates the control.
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/canvas.h"
+
+namespace pairlark {
+
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    // The picture's canvas, created white at the control's size on first use.
+    TCanvas& Canvas();
+    const QImage& Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QImage picture_;
+    TCanvas canvas_;
+};
+
+}  // namespace pairlark

@@ -1,0 +1,38 @@
+#pragma once
+// Modal message boxes whose kind sets their title and icon. Tests answer them
+// through a hook instead of a window.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace pairlark {
+
+enum class TMsgDlgType { Information, Error, Confirmation };
+enum class TMsgDlgButtons { Ok, YesNo };
+
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+
+struct MessageRequest {
+    QString title;
+    QString text;
+    TMsgDlgType type;
+    TMsgDlgButtons buttons;
+};
+
+// Shows a box titled by its kind ("Information", "Error", "Confirm") and
+// returns the button pressed (mrOk, mrYes or mrNo).
+int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+// The same box with a title of its own, such as the program's.
+int MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type,
+                     TMsgDlgButtons buttons);
+
+// Replaces every box until cleared with an empty function.
+using MessageHook = std::function<int(const MessageRequest&)>;
+void SetMessageHook(MessageHook hook);
+
+}  // namespace pairlark

@@ -1,0 +1,22 @@
+#pragma once
+// "Plark.Ini" beside the executable: read once at start, written whole.
+
+#include <QString>
+
+#include "game/gamesettings.h"
+
+namespace pairlark {
+
+// The directory part of the executable's path, with its separator, and
+// "Plark.Ini".
+QString SettingsFilePath(const QString& executablePath);
+
+void LoadSettings(const QString& fileName, GameSettings& settings, TBestScores& scores);
+
+// Writes a complete new file beside the old one and renames it into place,
+// so an interrupted save leaves the old file or the new one, never a torn
+// one. Returns false with the reason when the file could not be written.
+bool SaveSettings(const QString& fileName, const GameSettings& settings, const TBestScores& scores,
+                  QString* error = nullptr);
+
+}  // namespace pairlark
