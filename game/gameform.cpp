@@ -1,6 +1,7 @@
 #include "game/gameform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -10,9 +11,11 @@
 #include <QTimer>
 #include <cmath>
 
+#include "dialogs/scores.h"
 #include "game/drawing.h"
 #include "game/glyphs.h"
 #include "platform/messagebox.h"
+#include "settings/settingsfile.h"
 
 namespace pairlark {
 
@@ -124,7 +127,7 @@ TGameForm::TGameForm(QWidget* parent)
         const QScreen* s = screen();
         return s ? s->geometry().width() : 1024;
     };
-    SettingsFileName = QCoreApplication::applicationDirPath() + QStringLiteral("/Plark.Ini");
+    SettingsFileName = SettingsFilePath(QCoreApplication::applicationFilePath());
 
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect g = s->availableGeometry();
@@ -156,6 +159,7 @@ void TGameForm::FormActivate()
     activated_ = true;
     if (ScreenWidth() <= 640)
         setWindowState(windowState() | Qt::WindowMaximized);
+    LoadSettings(SettingsFileName, Settings, BestScores);
     boardAreaWidth_ = static_cast<int16_t>(GameGrid->width());
     boardAreaHeight_ = static_cast<int16_t>(GameGrid->height());
     GameGrid->Canvas.Font.Name = QStringLiteral("Arial");
@@ -269,8 +273,23 @@ void TGameForm::EndOfGame()
     // Let the labels show the final counts; the board keeps the last square's
     // uncovered look until the next game repaints it.
     QCoreApplication::processEvents();
-    MessageDlg(QStringLiteral("All done!"), TMsgDlgType::Information, TMsgDlgButtons::Ok);
+    if (dlgScores && dlgScores->RecordBestScore(board.TryCount))
+        dlgScores->exec();
+    else
+        MessageDlg(QStringLiteral("All done!"), TMsgDlgType::Information, TMsgDlgButtons::Ok);
     NewGame();
+}
+
+void TGameForm::SaveSettings()
+{
+    QString reason;
+    if (pairlark::SaveSettings(SettingsFileName, Settings, BestScores, &reason) || saveFailureShown_)
+        return;
+    // Once per run: the game goes on with what it holds.
+    saveFailureShown_ = true;
+    MessageDlg(QStringLiteral("Settings and scores could not be saved to %1:\r\n%2")
+                   .arg(QDir::toNativeSeparators(SettingsFileName), reason),
+               TMsgDlgType::Error, TMsgDlgButtons::Ok);
 }
 
 void TGameForm::BitBtn1Click()
@@ -284,6 +303,8 @@ void TGameForm::btnColorsClick() {}
 
 void TGameForm::btnScoresClick()
 {
+    if (dlgScores)
+        dlgScores->exec();
     board.TakeBestScore(BestScores);
     lblBestScore->setText(QString::number(board.BestScore));
 }

@@ -71,6 +71,8 @@ public:
     void GameGridDrawCell(int col, int row, const TRect& rect);
     void GameGridSelectCell(int col, int row, bool& canSelect);
     void TimerTimer();
+    // Writes the settings file; a failure is told once per run.
+    void SaveSettings();
     void BitBtn1Click();
     void btnAboutClick();
     void btnColorsClick();
@@ -90,6 +92,7 @@ private:
     int16_t boardAreaWidth_ = 0;
     int16_t boardAreaHeight_ = 0;
     bool activated_ = false;
+    bool saveFailureShown_ = false;
 };
 
 }  // namespace pairlark

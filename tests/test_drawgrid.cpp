@@ -1,4 +1,168 @@
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void x() { QVERIFY(true); } };
-QTEST_MAIN(T)
+
+#include "platform/drawgrid.h"
+#include "pixels.h"
+
+using namespace pairlark;
+
+// A 3 x 3 grid of 40-pixel cells that records every selection raised.
+class GridFixture {
+public:
+    GridFixture()
+    {
+        grid.SetDefaultCellSize(40, 40);
+        grid.SetColCount(3);
+        grid.SetRowCount(3);
+        grid.resize(3 * 41 + 1 + 2, 3 * 41 + 1 + 2);
+        grid.OnSelectCell = [this](int c, int r, bool&) { selected.append(QPoint(c, r)); };
+        grid.OnDrawCell = [this](int c, int r, const TRect& rect) {
+            drawn.append(QPoint(c, r));
+            grid.Canvas.Brush.Color = 0x000000FF;
+            grid.Canvas.Brush.Style = bsSolid;
+            grid.Canvas.FillRect(rect);
+        };
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        selected.clear();
+    }
+    // Centre of a cell in widget coordinates (inside the 1-pixel border).
+    QPoint Centre(int c, int r) const { return grid.CellRect(c, r).ToQRect().center() + QPoint(1, 1); }
+
+    TDrawGrid grid;
+    QList<QPoint> selected;
+    QList<QPoint> drawn;
+};
+
+class TestDrawGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void cellRectsLeaveOneLineBetweenCells()
+    {
+        TDrawGrid g;
+        g.SetDefaultCellSize(40, 30);
+        QCOMPARE(g.CellRect(0, 0), (TRect{0, 0, 40, 30}));
+        QCOMPARE(g.CellRect(2, 1), (TRect{82, 31, 122, 61}));
+    }
+
+    void leftPressSelectsAlsoTheCurrentCell()
+    {
+        GridFixture f;
+        QTest::mousePress(&f.grid, Qt::LeftButton, {}, f.Centre(1, 2));
+        QTest::mouseRelease(&f.grid, Qt::LeftButton, {}, f.Centre(1, 2));
+        QTest::mousePress(&f.grid, Qt::LeftButton, {}, f.Centre(1, 2));
+        QCOMPARE(f.selected, (QList<QPoint>{{1, 2}, {1, 2}}));
+        QCOMPARE(f.grid.Col(), 1);
+        QCOMPARE(f.grid.Row(), 2);
+    }
+
+    void aDoubleClickSelectsOnce()
+    {
+        GridFixture f;
+        QTest::mouseDClick(f.grid.windowHandle(), Qt::LeftButton, {}, f.Centre(2, 0));
+        QCOMPARE(f.selected, (QList<QPoint>{{2, 0}}));
+    }
+
+    void noSelection_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("shift held") << int(Qt::LeftButton) << int(Qt::ShiftModifier);
+        QTest::newRow("right button") << int(Qt::RightButton) << 0;
+        QTest::newRow("middle button") << int(Qt::MiddleButton) << 0;
+    }
+    void noSelection()
+    {
+        QFETCH(int, button);
+        QFETCH(int, modifiers);
+        GridFixture f;
+        QTest::mouseClick(&f.grid, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), f.Centre(1, 1));
+        QVERIFY(f.selected.isEmpty());
+        QCOMPARE(f.grid.Col(), 0);
+    }
+
+    void pressOutsideTheCellsSelectsNothing()
+    {
+        GridFixture f;
+        f.grid.resize(200, 200);
+        QTest::mouseClick(&f.grid, Qt::LeftButton, {}, QPoint(190, 20));
+        QVERIFY(f.selected.isEmpty());
+    }
+
+    void cursorKeys_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QList<QPoint>>("expected");
+        QTest::newRow("right") << QPoint(0, 0) << int(Qt::Key_Right) << QList<QPoint>{{1, 0}};
+        QTest::newRow("down") << QPoint(1, 1) << int(Qt::Key_Down) << QList<QPoint>{{1, 2}};
+        QTest::newRow("left at edge") << QPoint(0, 1) << int(Qt::Key_Left) << QList<QPoint>{};
+        QTest::newRow("up at edge") << QPoint(2, 0) << int(Qt::Key_Up) << QList<QPoint>{};
+        QTest::newRow("home") << QPoint(2, 1) << int(Qt::Key_Home) << QList<QPoint>{{0, 1}};
+        QTest::newRow("end") << QPoint(0, 1) << int(Qt::Key_End) << QList<QPoint>{{2, 1}};
+        QTest::newRow("page up") << QPoint(1, 2) << int(Qt::Key_PageUp) << QList<QPoint>{{1, 0}};
+        QTest::newRow("page down") << QPoint(1, 0) << int(Qt::Key_PageDown) << QList<QPoint>{{1, 2}};
+        QTest::newRow("end at edge") << QPoint(2, 2) << int(Qt::Key_End) << QList<QPoint>{};
+        QTest::newRow("other key") << QPoint(1, 1) << int(Qt::Key_A) << QList<QPoint>{};
+    }
+    void cursorKeys()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(int, key);
+        QFETCH(QList<QPoint>, expected);
+        GridFixture f;
+        QTest::mouseClick(&f.grid, Qt::LeftButton, {}, f.Centre(from.x(), from.y()));
+        f.selected.clear();
+        QTest::keyClick(&f.grid, Qt::Key(key));
+        QCOMPARE(f.selected, expected);
+    }
+
+    void shrinkingMovesTheCurrentCellAndSelects()
+    {
+        GridFixture f;
+        QTest::mouseClick(&f.grid, Qt::LeftButton, {}, f.Centre(2, 2));
+        f.selected.clear();
+        f.grid.SetColCount(2);
+        f.grid.SetRowCount(2);
+        QCOMPARE(f.selected, (QList<QPoint>{{1, 2}, {1, 1}}));
+        f.grid.SetColCount(3);  // growing keeps the current cell
+        QCOMPARE(f.selected.size(), 2);
+    }
+
+    void repaintDrawsEveryCellAndTheLines()
+    {
+        GridFixture f;
+        f.drawn.clear();
+        f.grid.Repaint();
+        QCOMPARE(f.drawn.size(), 9);
+        const QImage& s = f.grid.Surface();
+        QCOMPARE(test::PixelBgr(s, 10, 10), 0x000000FFu);
+        QCOMPARE(test::PixelBgr(s, 40, 10), 0x00C0C0C0u);
+        QCOMPARE(test::PixelBgr(s, 10, 81), 0x00C0C0C0u);
+        QCOMPARE(test::PixelBgr(s, 123, 10), 0x00FFFFFFu);  // past the last line
+    }
+
+    void repaintingACellDoesNotEraseIt()
+    {
+        GridFixture f;
+        f.grid.Repaint();
+        f.grid.OnDrawCell = [&f](int, int, const TRect& rect) {
+            f.grid.Canvas.Brush.Color = 0x00FF0000;
+            f.grid.Canvas.Brush.Style = bsBDiagonal;
+            f.grid.Canvas.FillRect(rect);
+        };
+        f.grid.RepaintCell(0, 0);
+        QTest::qWait(20);
+        const QImage& s = f.grid.Surface();
+        int red = 0, blue = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                red += test::PixelBgr(s, x, y) == 0x000000FFu;
+                blue += test::PixelBgr(s, x, y) == 0x00FF0000u;
+            }
+        QVERIFY(red > 800);
+        QVERIFY(blue > 100);
+    }
+};
+
+QTEST_MAIN(TestDrawGrid)
 #include "test_drawgrid.moc"

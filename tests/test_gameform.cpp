@@ -1,4 +1,360 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void x() { QVERIFY(true); } };
-QTEST_MAIN(T)
+
+#include "formfixture.h"
+#include "game/drawing.h"
+#include "pixels.h"
+
+using namespace pairlark;
+using pairlark::test::FormFixture;
+using pairlark::test::PixelBgr;
+
+namespace {
+
+// Colour of a square's centre on the board's surface.
+TColor SquareCentre(const FormFixture& f, int cell)
+{
+    const int rows = f.form->board.LastRow + 1;
+    const QPoint c = f.form->GameGrid->CellRect(cell / rows, cell % rows).ToQRect().center();
+    return PixelBgr(f.form->GameGrid->Surface(), c.x(), c.y());
+}
+
+TColor SquareCorner(const FormFixture& f, int cell)
+{
+    const int rows = f.form->board.LastRow + 1;
+    const TRect r = f.form->GameGrid->CellRect(cell / rows, cell % rows);
+    return PixelBgr(f.form->GameGrid->Surface(), r.Left + 1, r.Top + 1);
+}
+
+}  // namespace
+
+class TestGameForm : public QObject {
+    Q_OBJECT
+private slots:
+    void layout()
+    {
+        FormFixture f;
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Pairlark"));
+        QCOMPARE(f.form->GameGrid->geometry(), QRect(16, 8, 420, 409));
+        QCOMPARE(f.form->GroupBox2->geometry(), QRect(448, 8, 137, 73));
+        QCOMPARE(f.form->Target->geometry(), QRect(56, 16, 57, 49));
+        QCOMPARE(f.form->GroupBox1->geometry(), QRect(448, 88, 137, 89));
+        QCOMPARE(f.form->BitBtn1->geometry(), QRect(448, 184, 137, 41));
+        QCOMPARE(f.form->btnExit->geometry(), QRect(448, 374, 137, 41));
+        QCOMPARE(f.form->BitBtn1->text(), QStringLiteral("New game"));
+        QCOMPARE(f.form->btnScores->text(), QStringLiteral("Scores..."));
+        QCOMPARE(f.form->Timer->interval(), 250);
+        QVERIFY(f.form->Timer->isActive());
+        // Tab order: the board, New game, About, Setup, Scores, Exit.
+        QList<QWidget*> order;
+        QWidget* w = f.form->GameGrid;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                order << w;
+            w = w->nextInFocusChain();
+        } while (w != f.form->GameGrid);
+        QCOMPARE(order, (QList<QWidget*>{f.form->GameGrid, f.form->BitBtn1, f.form->btnAbout, f.form->btnColors,
+                                          f.form->btnScores, f.form->btnExit}));
+    }
+
+    void firstActivationStartsTheFirstGame()
+    {
+        FormFixture f;
+        f.Activate();
+        QCOMPARE(f.form->BoardAreaWidth(), 420);
+        QCOMPARE(f.form->BoardAreaHeight(), 409);
+        QCOMPARE(f.form->GameGrid->size(), QSize(420, 408));
+        QCOMPARE(f.form->GameGrid->Canvas.Font.Size, 20);
+        QCOMPARE(f.form->lblTries->text(), QStringLiteral("0"));
+        QCOMPARE(f.StyleColorOfTries(), QStringLiteral("#008000"));
+        QCOMPARE(f.rng.bounds, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 9}));
+        QVERIFY(f.shown.empty());
+        // Every square covered: grey, with the cover in its middle.
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(SquareCorner(f, i), kCoverGrey);
+            QVERIFY(SquareCentre(f, i) != kCoverGrey);
+        }
+        // The panel shows the item to find on aqua.
+        QCOMPARE(PixelBgr(f.form->Target->Picture(), 0, 0), kAqua);
+        QVERIFY(PixelBgr(f.form->Target->Picture(), 28, 24) != kAqua);
+        // Coming back to the window starts nothing new.
+        f.form->FormActivate();
+        QCOMPARE(f.rng.bounds.size(), size_t(10));
+    }
+
+    void maximisesOnSmallScreens_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("640") << 640 << true;
+        QTest::newRow("641") << 641 << false;
+    }
+    void maximisesOnSmallScreens()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, maximised);
+        FormFixture f;
+        f.form->ScreenWidth = [width] { return width; };
+        f.form->FormActivate();
+        QCOMPARE(f.form->isMaximized() || (f.form->windowState() & Qt::WindowMaximized), maximised);
+        QCOMPARE(f.form->BoardAreaWidth(), 420);
+    }
+
+    void fitsEveryBoard_data()
+    {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        const int colWidth[] = {0, 0, 207, 138, 103, 82}, gridWidth[] = {0, 0, 419, 420, 419, 418};
+        const int rowHeight[] = {0, 0, 202, 134, 100, 80}, gridHeight[] = {0, 0, 409, 408, 407, 408};
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<QSize>("grid");
+        for (int c = 2; c <= 5; ++c)
+            for (int r = 2; r <= 5; ++r)
+                QTest::addRow("%d x %d", c, r) << c << r << colWidth[c] << rowHeight[r]
+                                               << QSize(gridWidth[c], gridHeight[r]);
+    }
+    void fitsEveryBoard()
+    {
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(QSize, grid);
+        FormFixture f;
+        f.Activate();
+        f.form->Settings.LastCol = int16_t(cols - 1);
+        f.form->Settings.LastRow = int16_t(rows - 1);
+        f.form->NewGame();
+        QCOMPARE(f.form->GameGrid->ColCount(), cols);
+        QCOMPARE(f.form->GameGrid->RowCount(), rows);
+        QCOMPARE(f.form->GameGrid->size(), grid);
+        QCOMPARE(f.form->GameGrid->pos(), QPoint(16, 8));
+        const TRect last = f.form->GameGrid->CellRect(cols - 1, rows - 1);
+        QCOMPARE(last.Width(), w);
+        QCOMPARE(last.Height(), h);
+        QCOMPARE(f.form->board.LastCell, int16_t(rows * cols - 1));
+    }
+
+    void oversizedBoardComesDownToFive()
+    {
+        FormFixture f({}, "[Settings]\nRows=7\n");
+        f.Activate();
+        QCOMPARE(f.form->Settings.LastRow, int16_t(4));
+        QCOMPARE(f.form->GameGrid->RowCount(), 5);
+    }
+
+    void clickAndTickFindASquare()
+    {
+        FormFixture f;
+        f.Activate();
+        const int target = f.form->board.TargetCell;
+        f.ClickSquare(target);
+        QCOMPARE(f.form->lblTries->text(), QStringLiteral("1"));
+        QCOMPARE(f.form->board.CellState[target], uint8_t(cellShown));
+        QCOMPARE(SquareCorner(f, target), kAqua);
+        f.form->TimerTimer();
+        QCOMPARE(f.form->lblFound->text(), QStringLiteral("1"));
+        QCOMPARE(SquareCentre(f, target), kSilver);
+        QCOMPARE(SquareCorner(f, target), kSilver);
+        // Found squares take no more tries.
+        f.ClickSquare(target);
+        QCOMPARE(f.form->lblTries->text(), QStringLiteral("1"));
+    }
+
+    void clickingAnotherSquareCoversTheFirst()
+    {
+        FormFixture f;
+        f.Activate();
+        f.ClickSquare(0);
+        f.ClickSquare(1);
+        QCOMPARE(SquareCorner(f, 0), kCoverGrey);
+        QCOMPARE(SquareCorner(f, 1), kAqua);
+        f.ClickSquare(1);
+        QCOMPARE(SquareCorner(f, 1), kCoverGrey);
+        QCOMPARE(f.form->lblTries->text(), QStringLiteral("2"));
+    }
+
+    void aDoubleClickCountsOneTryAndShiftOrRightCountNone()
+    {
+        FormFixture f;
+        f.Activate();
+        const QPoint at = f.form->GameGrid->CellRect(1, 1).ToQRect().center();
+        QTest::mouseDClick(f.form->windowHandle(), Qt::LeftButton, {}, f.form->GameGrid->mapTo(f.form.get(), at));
+        QCOMPARE(f.form->board.TryCount, int16_t(1));
+        QTest::mouseClick(f.form->GameGrid, Qt::LeftButton, Qt::ShiftModifier, f.form->GameGrid->CellRect(2, 2).ToQRect().center());
+        QTest::mouseClick(f.form->GameGrid, Qt::RightButton, {}, f.form->GameGrid->CellRect(0, 2).ToQRect().center());
+        QCOMPARE(f.form->board.TryCount, int16_t(1));
+        // A cursor key moves to the next square and uncovers it; at the edge nothing runs.
+        QTest::keyClick(f.form->GameGrid, Qt::Key_Down);
+        QCOMPARE(f.form->board.TryCount, int16_t(2));
+        QCOMPARE(f.form->board.CellState[CellIndex(1, 2, 2)], uint8_t(cellShown));
+        QTest::keyClick(f.form->GameGrid, Qt::Key_Down);
+        QCOMPARE(f.form->board.TryCount, int16_t(2));
+    }
+
+    void aSmallerBoardStartsClean()
+    {
+        FormFixture f({}, "[Settings]\nRows=4\nCols=4\n");
+        f.Activate();
+        f.ClickSquare(24);
+        QCOMPARE(f.form->GameGrid->Col(), 4);
+        f.form->Settings.LastRow = 2;
+        f.form->Settings.LastCol = 2;
+        f.form->NewGame();
+        QCOMPARE(f.form->board.TryCount, int16_t(0));
+        int16_t shown;
+        QVERIFY(!f.form->board.FindShownCell(shown));
+        QCOMPARE(f.form->lblTries->text(), QStringLiteral("0"));
+        QCOMPARE(f.form->GameGrid->Col(), 2);
+        QCOMPARE(f.form->GameGrid->Row(), 2);
+    }
+
+    void wrongSquareColoursTheTries_data()
+    {
+        QTest::addColumn<int>("best");
+        QTest::addColumn<int>("extraTries");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("no best score") << 0 << 0 << QStringLiteral("#008000");
+        QTest::newRow("within reach") << 12 << 0 << QStringLiteral("#008000");
+        QTest::newRow("out of reach") << 12 << 3 << QStringLiteral("#ff0000");
+    }
+    void wrongSquareColoursTheTries()
+    {
+        QFETCH(int, best);
+        QFETCH(int, extraTries);
+        QFETCH(QString, colour);
+        FormFixture f({}, "[Scores]\nScore9=" + QByteArray::number(best) + "\n");
+        f.Activate();
+        QCOMPARE(f.form->lblBestScore->text(), QString::number(best));
+        f.form->board.TryCount = int16_t(extraTries);
+        f.ClickSquare(f.WrongSquare());
+        f.form->TimerTimer();
+        QCOMPARE(f.StyleColorOfTries(), colour);
+        QVERIFY(f.shown.empty());  // the stop rule is off
+    }
+
+    void stopRuleEndsTheGameWithTheTimerOff()
+    {
+        FormFixture f({}, "[Settings]\nMustWin=1\n[Scores]\nScore9=9\n");  // cannot be beaten
+        f.Activate();
+        f.ClickSquare(f.WrongSquare());
+        f.form->TimerTimer();
+        QCOMPARE(f.shown.size(), size_t(1));
+        const test::Shown& s = f.shown[0];
+        QCOMPARE(s.request.type, TMsgDlgType::Error);
+        QCOMPARE(s.request.title, QStringLiteral("Error"));
+        QCOMPARE(s.request.buttons, TMsgDlgButtons::Ok);
+        QCOMPARE(s.request.text, QStringLiteral("Game stopped! \r\nSorry, but you cannot beat the best score!"));
+        QVERIFY(!s.timerActive);
+        QVERIFY(f.form->Timer->isActive());
+        QCOMPARE(f.form->board.TryCount, int16_t(0));
+        QCOMPARE(f.StyleColorOfTries(), QStringLiteral("#008000"));
+    }
+
+    void aFinishedGameSaysAllDoneAndStartsAgain()
+    {
+        FormFixture f({}, "[Scores]\nScore9=9\n");
+        f.Activate();
+        int lastCell = -1;
+        TColor lastLook = 0;
+        f.onMessage = [&](const MessageRequest&) {
+            lastCell = f.form->board.TargetCell;
+            lastLook = SquareCorner(f, lastCell);
+        };
+        f.PlayPerfectGame();
+        QCOMPARE(f.shown.size(), size_t(1));
+        QCOMPARE(f.shown[0].request.text, QStringLiteral("All done!"));
+        QCOMPARE(f.shown[0].request.type, TMsgDlgType::Information);
+        QCOMPARE(f.shown[0].request.title, QStringLiteral("Information"));
+        QCOMPARE(lastLook, kAqua);  // the last square kept its uncovered look
+        QCOMPARE(f.form->board.FoundCount, int16_t(0));
+        QCOMPARE(f.form->lblFound->text(), QStringLiteral("0"));
+        QCOMPARE(SquareCorner(f, lastCell), kCoverGrey);
+        QCOMPARE(f.form->BestScores[9].Score, int16_t(9));
+    }
+
+    void newGameButtonDealsAgain()
+    {
+        FormFixture f;
+        f.Activate();
+        f.ClickSquare(3);
+        f.form->BitBtn1->click();
+        QCOMPARE(f.form->board.TryCount, int16_t(0));
+        QCOMPARE(f.rng.bounds.size(), size_t(20));
+        QCOMPARE(SquareCorner(f, 3), kCoverGrey);
+    }
+
+    void exitAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("no") << mrNo << true;
+        QTest::newRow("yes") << mrYes << false;
+    }
+    void exitAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, visible);
+        FormFixture f;
+        f.Activate();
+        f.answers.push_back(answer);
+        f.form->btnExit->click();
+        QCOMPARE(f.shown.size(), size_t(1));
+        QCOMPARE(f.shown[0].request.text, QStringLiteral("Exit Pairlark?"));
+        QCOMPARE(f.shown[0].request.title, QStringLiteral("Confirm"));
+        QCOMPARE(f.shown[0].request.buttons, TMsgDlgButtons::YesNo);
+        QCOMPARE(f.form->isVisible(), visible);
+    }
+
+    void closingTheFrameEndsAtOnce()
+    {
+        FormFixture f;
+        f.Activate();
+        QVERIFY(f.form->close());
+        QVERIFY(f.shown.empty());
+    }
+
+    void aBadPictureFileShowsOneBoxAndTheGamePlays_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cover missing") << "TOLVA.BMP" << QByteArray() << "Cannot open file TOLVA.BMP.";
+        QTest::newRow("PICT7 missing") << "PICT7.BMP" << QByteArray() << "Cannot open file PICT7.BMP.";
+        QTest::newRow("MASK3 missing") << "MASK3.BMP" << QByteArray() << "Cannot open file MASK3.BMP.";
+        QTest::newRow("text file") << "PICT7.BMP" << QByteArray("hello\n") << "Bitmap image is not valid.";
+    }
+    void aBadPictureFileShowsOneBoxAndTheGamePlays()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir pics;
+        const QDir from(qEnvironmentVariable("PAIRLARK_PICTURES"));
+        for (const QString& name : from.entryList({QStringLiteral("*.BMP")}, QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(name), pics.filePath(name)));
+        QFile::remove(pics.filePath(file));
+        if (!content.isEmpty()) {
+            QFile f(pics.filePath(file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        FormFixture f(pics.path(), "[Scores]\nScore9=9\n");
+        QCOMPARE(f.shown.size(), size_t(1));
+        QCOMPARE(f.shown[0].request.title, QStringLiteral("Pairlark"));
+        QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);
+        QCOMPARE(f.shown[0].request.text, message);
+        f.Activate();
+        if (file == QLatin1String("TOLVA.BMP"))
+            QCOMPARE(SquareCentre(f, 0), kCoverGrey);
+        f.PlayPerfectGame();
+        QCOMPARE(f.shown.size(), size_t(2));
+        QCOMPARE(f.shown[1].request.text, QStringLiteral("All done!"));
+    }
+};
+
+QTEST_MAIN(TestGameForm)
 #include "test_gameform.moc"

@@ -1,0 +1,61 @@
+#include "dialogs/askname.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs/dialogframe.h"
+#include "game/glyphs.h"
+
+namespace pairlark {
+
+TdlgAskName::TdlgAskName(QWidget* parent)
+    : QDialog(parent)
+{
+    SetUpDialogFrame(this, QStringLiteral("New best score!"), QSize(313, 139));
+    Bevel1 = new QFrame(this);
+    Bevel1->setGeometry(8, 8, 297, 81);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Label1 = new QLabel(QStringLiteral("You've made the best score for this size board!"), this);
+    Label1->setGeometry(22, 24, 270, 16);
+    Label2 = new QLabel(QStringLiteral("Enter your name:"), this);
+    Label2->setGeometry(39, 52, 100, 16);
+    edName = new QLineEdit(this);
+    edName->setGeometry(153, 48, 121, 24);
+    edName->setMaxLength(30);
+    BitBtn1 = MakeOkButton(this, QRect(116, 96, 81, 33));
+    setTabOrder(edName, BitBtn1);
+}
+
+void TdlgAskName::FormActivate()
+{
+    edName->clear();
+    edName->setFocus();
+}
+
+void TdlgAskName::showEvent(QShowEvent* e)
+{
+    CentreOnScreen(this);
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+void TdlgAskName::keyPressEvent(QKeyEvent* e)
+{
+    // There is nothing to cancel.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+QString TdlgAskName::AskPlayerName()
+{
+    exec();
+    return edName->text();
+}
+
+}  // namespace pairlark

@@ -1,0 +1,21 @@
+#pragma once
+// What the game's dialogs share: a fixed frame, the window font, the OK
+// button with its check mark, and a place at the centre of the screen.
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QDialog;
+class QPushButton;
+class QWidget;
+
+namespace pairlark {
+
+void SetUpDialogFrame(QDialog* dialog, const QString& caption, QSize client);
+// The default button: Enter presses it and it closes the dialog with OK.
+QPushButton* MakeOkButton(QDialog* dialog, const QRect& geometry,
+                          const QString& caption = QStringLiteral("OK"));
+void CentreOnScreen(QWidget* window);
+
+}  // namespace pairlark

@@ -1,0 +1,101 @@
+#include "dialogs/scores.h"
+
+#include <QPushButton>
+
+#include "dialogs/askname.h"
+#include "dialogs/dialogframe.h"
+#include "game/gameform.h"
+#include "platform/messagebox.h"
+#include "platform/stringgrid.h"
+
+namespace pairlark {
+
+TdlgScores::TdlgScores(TGameForm* gameForm, QWidget* parent)
+    : QDialog(parent)
+    , gameForm_(gameForm)
+{
+    SetUpDialogFrame(this, QStringLiteral("Best scores"), QSize(353, 345));
+    BitBtn1 = MakeOkButton(this, QRect(220, 304, 81, 33));
+    ScoreGrid = new TStringGrid(this);
+    ScoreGrid->setGeometry(32, 16, 289, 281);
+    ScoreGrid->SetColCount(4);
+    ScoreGrid->SetRowCount(11);
+    ScoreGrid->SetFixedRows(1);
+    ScoreGrid->SetDefaultRowHeight(24);
+    // Shown only: no selection, scrolling or focus.
+    ScoreGrid->setEnabled(false);
+    btnClearScores = new QPushButton(QStringLiteral("Reset"), this);
+    btnClearScores->setGeometry(52, 304, 81, 33);
+    btnClearScores->setAutoDefault(false);
+    connect(btnClearScores, &QPushButton::clicked, this, [this] { btnClearScoresClick(); });
+    setTabOrder(BitBtn1, btnClearScores);
+}
+
+bool TdlgScores::RecordBestScore(int16_t tries)
+{
+    const GameSettings& s = gameForm_->Settings;
+    TScoreRec& rec = gameForm_->BestScores[(s.LastRow + 1) * (s.LastCol + 1)];
+    if (!IsNewBest(rec.Score, tries))
+        return false;
+    rec.Score = tries;
+    const QString name = dlgAskName ? dlgAskName->AskPlayerName() : QString();
+    rec.Name = name.toStdString();
+    return true;
+}
+
+void TdlgScores::FormActivate()
+{
+    const char* headings[] = {"Board", "Squares", "Best score", "Name"};
+    const int widths[] = {50, 54, 75, 100};
+    for (int c = 0; c < 4; ++c) {
+        ScoreGrid->SetCell(c, 0, QString::fromLatin1(headings[c]));
+        ScoreGrid->SetColWidth(c, widths[c]);
+    }
+    FillScoreGrid();
+}
+
+void TdlgScores::FillScoreGrid()
+{
+    int row = 1;
+    for (int i = 2; i <= 5; ++i)
+        for (int j = i; j <= 5; ++j) {
+            const TScoreRec& rec = gameForm_->BestScores[i * j];
+            ScoreGrid->SetCell(0, row, QStringLiteral("%1 x %2").arg(i).arg(j));
+            ScoreGrid->SetCell(1, row, QString::number(i * j));
+            const bool has = rec.Score != 0;
+            ScoreGrid->SetCell(2, row, has ? QString::number(rec.Score) : QString());
+            ScoreGrid->SetCell(3, row, has ? QString::fromStdString(rec.Name) : QString());
+            ++row;
+        }
+}
+
+void TdlgScores::btnClearScoresClick()
+{
+    if (MessageDlg(QStringLiteral("Are you sure you want to clear all the scores?"), TMsgDlgType::Confirmation,
+                   TMsgDlgButtons::YesNo) != mrYes)
+        return;
+    for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n)
+        gameForm_->BestScores[n] = TScoreRec{};
+    close();
+}
+
+void TdlgScores::FormClose()
+{
+    gameForm_->SaveSettings();
+}
+
+void TdlgScores::done(int result)
+{
+    // OK, Reset and the close command all end here.
+    QDialog::done(result);
+    FormClose();
+}
+
+void TdlgScores::showEvent(QShowEvent* e)
+{
+    CentreOnScreen(this);
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+}  // namespace pairlark

@@ -1,0 +1,39 @@
+#pragma once
+// A grid of text cells with fixed heading rows, drawn the classic way: text
+// two pixels in from each cell's corner, cut at the cell's edges.
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace pairlark {
+
+class TStringGrid : public QWidget {
+public:
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    void SetColCount(int n);
+    void SetRowCount(int n);
+    int ColCount() const { return int(colWidths_.size()); }
+    int RowCount() const { return int(cells_.size()); }
+    void SetColWidth(int col, int w);
+    int ColWidth(int col) const { return colWidths_.at(size_t(col)); }
+    void SetDefaultRowHeight(int h);
+    int RowHeight() const { return rowHeight_; }
+    void SetFixedRows(int n) { fixedRows_ = n; update(); }
+    void SetCell(int col, int row, const QString& text);
+    QString Cell(int col, int row) const { return cells_.at(size_t(row)).at(size_t(col)); }
+    QRect CellRect(int col, int row) const;  // in widget coordinates
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    static constexpr int kBorder = 1;
+    std::vector<int> colWidths_;
+    std::vector<std::vector<QString>> cells_;
+    int rowHeight_ = 24;
+    int fixedRows_ = 1;
+};
+
+}  // namespace pairlark
