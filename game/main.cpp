@@ -1,38 +1,6 @@
-#include <QApplication>
-#include <QPalette>
-#include <QToolTip>
-
-#include "dialogs/askname.h"
-#include "dialogs/scores.h"
-#include "game/gameform.h"
+#include "game/app.h"
 
 int main(int argc, char* argv[])
 {
-    // The layout was made for the classic look: group box captions on the
-    // frame line, bevels one pixel deep. A style the user asks for still wins.
-    bool styleGiven = qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
-    for (int i = 1; i < argc; ++i)
-        styleGiven |= QByteArray(argv[i]).startsWith("-style") || QByteArray(argv[i]).startsWith("--style");
-    QApplication app(argc, argv);
-    if (!styleGiven)
-        QApplication::setStyle(QStringLiteral("windows"));
-    QCoreApplication::setApplicationName(pairlark::kAppTitle);
-
-    // Hints show on an aqua background.
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, QColor(0, 255, 255));
-    tips.setColor(QPalette::ToolTipText, Qt::black);
-    QToolTip::setPalette(tips);
-
-    // Each window is created once for the whole run, in this order.
-    pairlark::TGameForm form;
-    pairlark::TdlgScores dlgScores(&form, &form);
-    pairlark::TdlgAskName dlgAskName(&form);
-    dlgScores.dlgAskName = &dlgAskName;
-    form.dlgScores = &dlgScores;
-    form.show();
-    // Without a window manager nothing activates a window unless asked, and
-    // the first activation starts the first game.
-    form.activateWindow();
-    return app.exec();
+    return pairlark::RunGame(argc, argv);
 }

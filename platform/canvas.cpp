@@ -51,6 +51,39 @@ static QPainter::CompositionMode ToComposition(TCopyMode mode)
     return QPainter::CompositionMode_Source;
 }
 
+// The batch painter while one is open, else a painter of its own; either
+// way in the state every drawing step starts from.
+class TCanvas::Painter {
+public:
+    explicit Painter(TCanvas& c)
+        : p_(c.batch_ ? c.batch_.get() : &own_)
+    {
+        if (!c.batch_)
+            own_.begin(c.surface_);
+        p_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p_->setBackgroundMode(Qt::TransparentMode);
+        p_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    QPainter* operator->() { return p_; }
+
+private:
+    QPainter own_;
+    QPainter* p_;
+};
+
+void TCanvas::BeginBatch()
+{
+    if (surface_ && !batch_)
+        batch_ = std::make_unique<QPainter>(surface_);
+}
+
+void TCanvas::EndBatch()
+{
+    batch_.reset();
+}
+
+TCanvas::~TCanvas() = default;
+
 TRect TCanvas::ClipRect() const
 {
     if (!surface_)
@@ -77,25 +110,24 @@ void TCanvas::FillRect(const TRect& r)
     const Qt::BrushStyle style = ToQtBrushStyle(Brush.Style);
     if (style == Qt::NoBrush)
         return;
-    QPainter p(surface_);
     // Hatches paint only their lines; what lies between stays as it was.
-    p.setBackgroundMode(Qt::TransparentMode);
-    p.fillRect(r.ToQRect(), QBrush(ToQColor(Brush.Color), style));
+    Painter p(*this);
+    p->fillRect(r.ToQRect(), QBrush(ToQColor(Brush.Color), style));
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     if (!surface_ || text.isEmpty())
         return;
-    QPainter p(surface_);
-    p.setFont(CurrentFont());
+    Painter p(*this);
+    p->setFont(CurrentFont());
     const QFontMetrics fm(CurrentFont(), surface_);
     // After a solid fill the text stands on the fill colour; otherwise only
     // the letters are painted.
     if (Brush.Style == bsSolid)
-        p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(Brush.Color));
-    p.setPen(ToQColor(Font.Color));
-    p.drawText(x, y + fm.ascent(), text);
+        p->fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(Brush.Color));
+    p->setPen(ToQColor(Font.Color));
+    p->drawText(x, y + fm.ascent(), text);
 }
 
 int TCanvas::TextWidth(const QString& text) const
@@ -119,10 +151,9 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& bmp)
 {
     if (!surface_ || !bmp.Present() || r.Width() <= 0 || r.Height() <= 0)
         return;
-    QPainter p(surface_);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.setCompositionMode(ToComposition(CopyMode));
-    p.drawImage(r.ToQRect(), bmp.Image());
+    Painter p(*this);
+    p->setCompositionMode(ToComposition(CopyMode));
+    p->drawImage(r.ToQRect(), bmp.Image());
 }
 
 }  // namespace pairlark

@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <memory>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -55,7 +57,10 @@ QFont MakeFont(const QString& name, int pixelHeight, bool bold = false);
 class TCanvas {
 public:
     explicit TCanvas(QImage* surface = nullptr) : surface_(surface) {}
-    void SetSurface(QImage* surface) { surface_ = surface; }
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+    void SetSurface(QImage* surface) { EndBatch(); surface_ = surface; }
     QImage* Surface() const { return surface_; }
 
     TBrush Brush;
@@ -70,10 +75,17 @@ public:
     void Draw(int x, int y, const TBitmap& bmp);
     void StretchDraw(const TRect& r, const TBitmap& bmp);
 
+    // Keeps one painter open over many drawing steps (a whole repaint);
+    // the surface must not be replaced in between.
+    void BeginBatch();
+    void EndBatch();
+
 private:
+    class Painter;
     const QFont& CurrentFont() const;
 
     QImage* surface_;
+    std::unique_ptr<QPainter> batch_;
     mutable std::optional<QFont> fontCache_;
     mutable QString cacheName_;
     mutable int cacheSize_ = 0;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace pairlark {
 
@@ -128,6 +129,8 @@ void TDrawGrid::DrawCells(const QRegion& region)
 {
     if (!OnDrawCell)
         return;
+    Canvas.BeginBatch();
+    const auto end = qScopeGuard([this] { Canvas.EndBatch(); });
     for (int c = 0; c < ColCount(); ++c)
         for (int r = 0; r < RowCount(); ++r) {
             const TRect cell = CellRect(c, r);

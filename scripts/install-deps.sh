@@ -7,7 +7,7 @@ pkgs=(
   libsimpleini-dev
   fonts-liberation fonts-noto-color-emoji
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick x11-utils
+  xvfb xauth imagemagick x11-utils xdotool
 )
 missing=()
 for p in "${pkgs[@]}"; do

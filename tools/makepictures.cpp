@@ -47,9 +47,12 @@ const char* const kEmoji[25] = {
     "\U0001F366",  // ice cream
 };
 
-bool Save(const QImage& img, const QString& path)
+// Masks are pure black and white and are written one bit a pixel.
+bool Save(const QImage& img, const QString& path, bool mask = false)
 {
-    if (!img.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {
+    const QImage out = mask ? img.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                            : img.convertToFormat(QImage::Format_RGB888);
+    if (!out.save(path, "BMP")) {
         std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -164,7 +167,7 @@ int main(int argc, char* argv[])
         QImage picture, mask;
         Split(art, picture, mask);
         if (!Save(picture, dir.filePath(QStringLiteral("PICT%1.BMP").arg(n + 1)))
-            || !Save(mask, dir.filePath(QStringLiteral("MASK%1.BMP").arg(n + 1))))
+            || !Save(mask, dir.filePath(QStringLiteral("MASK%1.BMP").arg(n + 1)), true))
             return 1;
     }
     return 0;

@@ -1,0 +1,284 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "formfixture.h"
+#include "platform/stringgrid.h"
+
+using namespace pairlark;
+using pairlark::test::FormFixture;
+
+namespace {
+
+// Row of the best-scores grid for a board of cols x rows squares.
+int GridRow(const TdlgScores& d, int squares, const QString& board)
+{
+    for (int r = 1; r < 11; ++r)
+        if (d.ScoreGrid->Cell(1, r) == QString::number(squares) && d.ScoreGrid->Cell(0, r) == board)
+            return r;
+    return -1;
+}
+
+}  // namespace
+
+class TestScores : public QObject {
+    Q_OBJECT
+
+    // Plays a perfect game; the prompt gets `name` typed and is closed by
+    // `close`, then the best-scores dialog is inspected and closed with OK.
+    struct NewBestRun {
+        QString promptTextAtStart = QStringLiteral("unset");
+        bool promptFocused = false;
+        QString rowScore, rowName;
+        bool scoresShown = false;
+    };
+    static NewBestRun PlayToNewBest(FormFixture& f, const QString& name,
+                                    std::function<void(TdlgAskName*)> close)
+    {
+        NewBestRun run;
+        FormFixture::AnswerNextModal([&](QWidget* w) {
+            QVERIFY(w == f.dlgAskName.get());
+            TdlgAskName* prompt = f.dlgAskName.get();
+            run.promptTextAtStart = prompt->edName->text();
+            run.promptFocused = prompt->edName->hasFocus();
+            QTest::keyClicks(prompt->edName, name);
+            FormFixture::AnswerNextModal([&](QWidget* w2) {
+                QVERIFY(w2 == f.dlgScores.get());
+                run.scoresShown = true;
+                const auto& s = f.form->Settings;
+                const int rows = s.LastRow + 1, cols = s.LastCol + 1;
+                const int row = GridRow(*f.dlgScores, rows * cols,
+                                        QStringLiteral("%1 x %2").arg(std::min(rows, cols)).arg(std::max(rows, cols)));
+                QVERIFY(row > 0);
+                run.rowScore = f.dlgScores->ScoreGrid->Cell(2, row);
+                run.rowName = f.dlgScores->ScoreGrid->Cell(3, row);
+                f.dlgScores->BitBtn1->click();
+            });
+            close(prompt);
+        });
+        f.PlayPerfectGame();
+        return run;
+    }
+
+private slots:
+    void layoutOfTheDialogs()
+    {
+        FormFixture f;
+        TdlgAskName& a = *f.dlgAskName;
+        QCOMPARE(a.windowTitle(), QStringLiteral("New best score!"));
+        QCOMPARE(a.size(), QSize(313, 139));
+        QCOMPARE(a.Label1->text(), QStringLiteral("You've made the best score for this size board!"));
+        QCOMPARE(a.Label2->text(), QStringLiteral("Enter your name:"));
+        QCOMPARE(a.edName->geometry(), QRect(153, 48, 121, 24));
+        QCOMPARE(a.edName->maxLength(), 30);
+        QCOMPARE(a.BitBtn1->geometry(), QRect(116, 96, 81, 33));
+        QVERIFY(a.BitBtn1->isDefault());
+        TdlgScores& d = *f.dlgScores;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Best scores"));
+        QCOMPARE(d.size(), QSize(353, 345));
+        QCOMPARE(d.ScoreGrid->geometry(), QRect(32, 16, 289, 281));
+        QVERIFY(!d.ScoreGrid->isEnabled());
+        QCOMPARE(d.ScoreGrid->RowHeight(), 24);
+        QCOMPARE(d.BitBtn1->geometry(), QRect(220, 304, 81, 33));
+        QCOMPARE(d.btnClearScores->geometry(), QRect(52, 304, 81, 33));
+        QCOMPARE(d.btnClearScores->text(), QStringLiteral("Reset"));
+        QVERIFY(d.BitBtn1->isDefault());
+    }
+
+    void theGridListsTheTenBoards()
+    {
+        FormFixture f({}, "[Scores]\nScore4=0\nName4=Ghost\nScore12=-4\nName12=Neg\nScore25=30\nName25=Max\n");
+        f.Activate();
+        f.dlgScores->FormActivate();
+        const TStringGrid& g = *f.dlgScores->ScoreGrid;
+        QCOMPARE(g.Cell(0, 0), QStringLiteral("Board"));
+        QCOMPARE(g.Cell(3, 0), QStringLiteral("Name"));
+        QCOMPARE(g.ColWidth(0), 50);
+        QCOMPARE(g.ColWidth(1), 54);
+        QCOMPARE(g.ColWidth(2), 75);
+        QCOMPARE(g.ColWidth(3), 100);
+        const QStringList boards{"2 x 2", "2 x 3", "2 x 4", "2 x 5", "3 x 3", "3 x 4", "3 x 5", "4 x 4", "4 x 5", "5 x 5"};
+        const QStringList squares{"4", "6", "8", "10", "9", "12", "15", "16", "20", "25"};
+        for (int r = 1; r <= 10; ++r) {
+            QCOMPARE(g.Cell(0, r), boards[r - 1]);
+            QCOMPARE(g.Cell(1, r), squares[r - 1]);
+        }
+        QCOMPARE(g.Cell(2, 1), QString());  // a name beside no score is not shown
+        QCOMPARE(g.Cell(3, 1), QString());
+        QCOMPARE(g.Cell(2, 6), QStringLiteral("-4"));
+        QCOMPARE(g.Cell(3, 6), QStringLiteral("Neg"));
+        QCOMPARE(g.Cell(2, 10), QStringLiteral("30"));
+        QCOMPARE(g.Cell(3, 10), QStringLiteral("Max"));
+    }
+
+    void aFirstFinishedGameIsANewBest()
+    {
+        FormFixture f;
+        f.Activate();
+        const NewBestRun run = PlayToNewBest(f, QStringLiteral("Ann"), [](TdlgAskName* p) {
+            QTest::keyClick(p->edName, Qt::Key_Return);
+        });
+        QCOMPARE(run.promptTextAtStart, QString());
+        QVERIFY(run.promptFocused);
+        QVERIFY(run.scoresShown);
+        QCOMPARE(run.rowScore, QStringLiteral("9"));
+        QCOMPARE(run.rowName, QStringLiteral("Ann"));
+        QVERIFY(f.shown.empty());  // no "All done!"
+        QCOMPARE(f.form->BestScores[9].Score, int16_t(9));
+        QCOMPARE(f.form->BestScores[9].Name, std::string("Ann"));
+        // The next game has started with the new best score, and it is saved.
+        QCOMPARE(f.form->board.TryCount, int16_t(0));
+        QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("9"));
+        QVERIFY(f.SettingsText().contains("\nScore9=9\nName9=Ann\n"));
+    }
+
+    void fewerTriesReplaceTheRecord()
+    {
+        FormFixture f({}, "[Scores]\nScore9=12\nName9=Old\n");
+        f.Activate();
+        const NewBestRun run = PlayToNewBest(f, QStringLiteral("New"), [](TdlgAskName* p) { p->BitBtn1->click(); });
+        QCOMPARE(run.rowScore, QStringLiteral("9"));
+        QCOMPARE(f.form->BestScores[9].Name, std::string("New"));
+    }
+
+    void thePromptStartsEmptyEveryTime()
+    {
+        FormFixture f;
+        f.Activate();
+        PlayToNewBest(f, QStringLiteral("First"), [](TdlgAskName* p) { p->BitBtn1->click(); });
+        // Make the record beatable again for a second new best.
+        f.form->BestScores[9].Score = 20;
+        f.form->NewGame();
+        const NewBestRun run = PlayToNewBest(f, QStringLiteral("Second"), [](TdlgAskName* p) { p->BitBtn1->click(); });
+        QCOMPARE(run.promptTextAtStart, QString());
+        QCOMPARE(f.form->BestScores[9].Name, std::string("Second"));
+    }
+
+    void closingThePromptKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a name") << QStringLiteral("Zed");
+        QTest::newRow("nothing") << QString();
+    }
+    void closingThePromptKeepsWhatWasTyped()
+    {
+        QFETCH(QString, typed);
+        FormFixture f;
+        f.Activate();
+        PlayToNewBest(f, typed, [](TdlgAskName* p) {
+            QTest::keyClick(p->edName, Qt::Key_Escape);  // nothing to cancel
+            QVERIFY(p->isVisible());
+            QVERIFY(p->close());
+        });
+        QCOMPARE(QString::fromStdString(f.form->BestScores[9].Name), typed);
+        QCOMPARE(f.form->BestScores[9].Score, int16_t(9));
+    }
+
+    void boardsOfTheSameSquaresShareARecord_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("2 rows, 3 columns") << QByteArray("[Settings]\nRows=1\nCols=2\n");
+        QTest::newRow("3 rows, 2 columns") << QByteArray("[Settings]\nRows=2\nCols=1\n");
+    }
+    void boardsOfTheSameSquaresShareARecord()
+    {
+        QFETCH(QByteArray, settings);
+        FormFixture f({}, settings);
+        f.Activate();
+        const NewBestRun run = PlayToNewBest(f, QStringLiteral("Six"), [](TdlgAskName* p) { p->BitBtn1->click(); });
+        QCOMPARE(run.rowScore, QStringLiteral("6"));
+        QCOMPARE(f.dlgScores->ScoreGrid->Cell(0, 2), QStringLiteral("2 x 3"));
+        QCOMPARE(f.dlgScores->ScoreGrid->Cell(2, 2), QStringLiteral("6"));
+        QCOMPARE(f.form->BestScores[6].Name, std::string("Six"));
+    }
+
+    void equalTriesAreNoNewBest()
+    {
+        FormFixture f({}, "[Scores]\nScore9=9\nName9=Keeper\n");
+        f.Activate();
+        f.PlayPerfectGame();
+        QCOMPARE(f.shown.size(), size_t(1));
+        QCOMPARE(f.shown[0].request.text, QStringLiteral("All done!"));
+        QCOMPARE(f.form->BestScores[9].Name, std::string("Keeper"));
+        QVERIFY(!f.dlgScores->isVisible());
+    }
+
+    void resetAnsweredNoChangesNothing()
+    {
+        FormFixture f({}, "[Scores]\nScore9=12\nName9=Anna\n");
+        f.Activate();
+        f.answers.push_back(mrNo);
+        bool stillOpen = false;
+        FormFixture::AnswerNextModal([&](QWidget*) {
+            f.dlgScores->btnClearScores->click();
+            stillOpen = f.dlgScores->isVisible();
+            f.dlgScores->BitBtn1->click();
+        });
+        f.form->btnScores->click();
+        QVERIFY(stillOpen);
+        QCOMPARE(f.shown.size(), size_t(1));
+        QCOMPARE(f.shown[0].request.text, QStringLiteral("Are you sure you want to clear all the scores?"));
+        QCOMPARE(f.shown[0].request.title, QStringLiteral("Confirm"));
+        QCOMPARE(f.form->BestScores[9].Score, int16_t(12));
+        QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("12"));
+    }
+
+    void resetAnsweredYesClearsEverythingAndSaves()
+    {
+        FormFixture f({}, "[Scores]\nScore9=12\nName9=Anna\nScore5=3\nName5=Odd\nScore4=-2\n");
+        f.Activate();
+        QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("12"));
+        f.answers.push_back(mrYes);
+        FormFixture::AnswerNextModal([&](QWidget*) { f.dlgScores->btnClearScores->click(); });
+        f.form->btnScores->click();
+        QVERIFY(!f.dlgScores->isVisible());
+        QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("0"));
+        QVERIFY(f.form->BestScores == TBestScores{});
+        const QByteArray text = f.SettingsText();
+        for (int n = 4; n <= 25; ++n)
+            QVERIFY(text.contains(QStringLiteral("\nScore%1=0\nName%1=\n").arg(n).toLatin1()));
+    }
+
+    void everyClosingWritesTheSettingsFile_data()
+    {
+        QTest::addColumn<bool>("byOk");
+        QTest::newRow("OK") << true;
+        QTest::newRow("close command") << false;
+    }
+    void everyClosingWritesTheSettingsFile()
+    {
+        QFETCH(bool, byOk);
+        FormFixture f;
+        f.Activate();
+        QVERIFY(!QFile::exists(f.settingsFile));
+        f.form->Settings.ShowLetters = 1;  // what the file gets is what the game holds
+        FormFixture::AnswerNextModal([&](QWidget* w) {
+            if (byOk)
+                QTest::keyClick(w, Qt::Key_Return);
+            else
+                w->close();
+        });
+        f.form->btnScores->click();
+        QVERIFY(f.SettingsText().contains("\nShowLetters=1\n"));
+        QVERIFY(f.shown.empty());
+    }
+
+    void aSaveThatFailsIsToldOnce()
+    {
+        FormFixture f;
+        f.Activate();
+        f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("no-such-dir/Plark.Ini"));
+        for (int i = 0; i < 2; ++i) {
+            FormFixture::AnswerNextModal([](QWidget* w) { w->close(); });
+            f.form->btnScores->click();
+        }
+        QCOMPARE(f.shown.size(), size_t(1));
+        QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);
+        QVERIFY(f.shown[0].request.text.contains(QStringLiteral("no-such-dir")));
+        QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestScores)
+#include "test_scores.moc"
