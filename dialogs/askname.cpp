@@ -22,6 +22,9 @@ TdlgAskName::TdlgAskName(QWidget* parent)
     Label1->setGeometry(22, 24, 270, 16);
     Label2 = new QLabel(QStringLiteral("Enter your name:"), this);
     Label2->setGeometry(39, 52, 100, 16);
+    // Labels grow to their text rather than cut it.
+    for (QLabel* l : {Label1, Label2})
+        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
     edName = new QLineEdit(this);
     edName->setGeometry(153, 48, 121, 24);
     edName->setMaxLength(30);

@@ -65,6 +65,7 @@ TGameForm::TGameForm(QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(kAppTitle);
+    setWindowIcon(AppIcon());
     setFont(MakeFont(QStringLiteral("Arial"), 13));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);

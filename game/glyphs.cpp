@@ -1,5 +1,7 @@
 #include "game/glyphs.h"
 
+#include "game/cover.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -94,6 +96,20 @@ QIcon ExitGlyph()
         p.setBrush(QColor(160, 96, 40));
         p.drawPath(door);
     });
+}
+
+QIcon AppIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 64}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        PaintCoverTile(p, QRectF(0, 0, size, size));
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
 }
 
 QIcon CheckGlyph()

@@ -63,6 +63,10 @@ public:
         p_->setCompositionMode(QPainter::CompositionMode_SourceOver);
         p_->setBackgroundMode(Qt::TransparentMode);
         p_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (c.clip_)
+            p_->setClipRect(c.clip_->ToQRect());
+        else
+            p_->setClipping(false);
     }
     QPainter* operator->() { return p_; }
 
@@ -88,6 +92,8 @@ TRect TCanvas::ClipRect() const
 {
     if (!surface_)
         return {};
+    if (clip_)
+        return *clip_;
     const QSize s = surface_->deviceIndependentSize().toSize();
     return {0, 0, s.width(), s.height()};
 }

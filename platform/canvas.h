@@ -67,7 +67,9 @@ public:
     TFont Font;
     TCopyMode CopyMode = TCopyMode::SrcCopy;
 
+    // The area that can be drawn on: the clip set, else the whole surface.
     TRect ClipRect() const;
+    void SetClipRect(const std::optional<TRect>& clip) { clip_ = clip; }
     void FillRect(const TRect& r);
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text) const;
@@ -86,6 +88,7 @@ private:
 
     QImage* surface_;
     std::unique_ptr<QPainter> batch_;
+    std::optional<TRect> clip_;
     mutable std::optional<QFont> fontCache_;
     mutable QString cacheName_;
     mutable int cacheSize_ = 0;

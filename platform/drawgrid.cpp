@@ -125,6 +125,17 @@ void TDrawGrid::ResizeSurface()
     Canvas.SetSurface(&surface_);
 }
 
+void TDrawGrid::DrawCell(int col, int row, const TRect& cell)
+{
+    if (!OnDrawCell)
+        return;
+    // Whatever is larger than the cell (a big cover, a long label) is cut at
+    // its edges rather than drawn over its neighbours.
+    Canvas.SetClipRect(cell);
+    OnDrawCell(col, row, cell);
+    Canvas.SetClipRect(std::nullopt);
+}
+
 void TDrawGrid::DrawCells(const QRegion& region)
 {
     if (!OnDrawCell)
@@ -135,7 +146,7 @@ void TDrawGrid::DrawCells(const QRegion& region)
         for (int r = 0; r < RowCount(); ++r) {
             const TRect cell = CellRect(c, r);
             if (region.intersects(cell.ToQRect()))
-                OnDrawCell(c, r, cell);
+                DrawCell(c, r, cell);
         }
 }
 
@@ -193,8 +204,7 @@ void TDrawGrid::RepaintCell(int col, int row)
     if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
         return;
     const TRect cell = CellRect(col, row);
-    if (OnDrawCell)
-        OnDrawCell(col, row, cell);
+    DrawCell(col, row, cell);
     MarkPainted(cell.ToQRect());
 }
 

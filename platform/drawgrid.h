@@ -62,6 +62,7 @@ private:
     void ResizeSurface();
     QRegion CellsRegion() const;
     void PaintBackground(const QRegion& region);  // background and lines
+    void DrawCell(int col, int row, const TRect& cell);
     void DrawCells(const QRegion& region);
     bool TrySelect(int col, int row);
     void MarkPainted(const QRect& clientRect);

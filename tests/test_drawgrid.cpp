@@ -141,6 +141,24 @@ private slots:
         QCOMPARE(test::PixelBgr(s, 123, 10), 0x00FFFFFFu);  // past the last line
     }
 
+    void aCellsDrawingStaysInsideIt()
+    {
+        GridFixture f;
+        f.grid.Repaint();
+        f.grid.OnDrawCell = [&f](int, int, const TRect& rect) {
+            QCOMPARE(f.grid.Canvas.ClipRect(), rect);
+            f.grid.Canvas.Brush.Color = 0x0000FF00;
+            f.grid.Canvas.FillRect({rect.Left - 20, rect.Top - 20, rect.Right + 20, rect.Bottom + 20});
+        };
+        f.grid.RepaintCell(1, 1);
+        const QImage& s = f.grid.Surface();
+        QCOMPARE(test::PixelBgr(s, 41, 41), 0x0000FF00u);
+        QCOMPARE(test::PixelBgr(s, 80, 80), 0x0000FF00u);
+        QCOMPARE(test::PixelBgr(s, 40, 60), 0x00C0C0C0u);  // the line before it
+        QCOMPARE(test::PixelBgr(s, 30, 60), 0x000000FFu);  // its neighbour
+        QCOMPARE(f.grid.Canvas.ClipRect(), (TRect{0, 0, s.width(), s.height()}));
+    }
+
     void repaintingACellDoesNotEraseIt()
     {
         GridFixture f;

@@ -255,17 +255,26 @@ private slots:
 
     void aReadOnlyDirectoryKeepsTheOldFile()
     {
-        if (geteuid() == 0)
-            QSKIP("permissions do not bind root; the full-disk case covers the same path");
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
-        WriteAll(file, "[Settings]\nRows=3\n");
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const QByteArray old = "[Settings]\nRows=3\n";
+        WriteAll(file, old);
+        // Permissions do not bind root; the immutable flag does.
+        const bool root = geteuid() == 0;
+        const auto lock = [&](bool on) {
+            if (root)
+                return QProcess::execute(QStringLiteral("chattr"), {on ? "+i" : "-i", dir.path()}) == 0;
+            return QFile::setPermissions(dir.path(), on ? QFile::ReadOwner | QFile::ExeOwner
+                                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        if (!lock(true))
+            QSKIP("this file system cannot make the directory read-only");
         QString error;
         const bool ok = SaveSettings(file, Unusual(0).s, Unusual(0).b, &error);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        lock(false);
         QVERIFY(!ok);
-        QCOMPARE(ReadAll(file), QByteArray("[Settings]\nRows=3\n"));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(ReadAll(file), old);
     }
 
     void aFullDiskKeepsTheOldFile()

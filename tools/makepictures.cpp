@@ -12,8 +12,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <cstdio>
+
+#include "game/cover.h"
 
 namespace {
 
@@ -111,35 +112,23 @@ void Split(const QImage& art, QImage& picture, QImage& mask)
         }
 }
 
-// The cover: a friendly blue tile with a yellow star and a question mark,
-// on the grey of a covered square.
+// The cover, on the grey of a covered square.
 QImage Cover()
 {
-    constexpr int kCover = 64;
-    QImage img(kCover, kCover, QImage::Format_RGB32);
+    QImage img(64, 64, QImage::Format_RGB32);
     img.fill(QColor(128, 128, 128));
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(240, 240, 255), 2));
-    p.setBrush(QColor(70, 110, 200));
-    p.drawRoundedRect(QRectF(4, 4, 56, 56), 12, 12);
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double r = (i % 2) ? 5.0 : 11.0;
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const QPointF pt(48 + r * std::cos(a) * 0.9, 16 + r * std::sin(a) * 0.9);
-        i ? star.lineTo(pt) : star.moveTo(pt);
-    }
-    star.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 214, 0));
-    p.drawPath(star);
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(44);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(255, 255, 255));
-    p.drawText(QRectF(4, 8, 50, 52), Qt::AlignCenter, QStringLiteral("?"));
+    pairlark::PaintCoverTile(p, QRectF(0, 0, 64, 64));
+    return img;
+}
+
+// The program's icon for the desktop, on a transparent background.
+QImage Icon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    pairlark::PaintCoverTile(p, QRectF(0, 0, size, size));
     return img;
 }
 
@@ -156,7 +145,8 @@ int main(int argc, char* argv[])
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(dir.path()))
         return 1;
-    if (!Save(Cover(), dir.filePath(QStringLiteral("TOLVA.BMP"))))
+    if (!Save(Cover(), dir.filePath(QStringLiteral("TOLVA.BMP")))
+        || !Icon(128).save(dir.filePath(QStringLiteral("pairlark.png")), "PNG"))
         return 1;
     for (int n = 0; n < 25; ++n) {
         const QImage art = RenderGlyph(QString::fromUtf8(kEmoji[n]));
