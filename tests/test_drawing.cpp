@@ -250,26 +250,29 @@ private slots:
         QCOMPARE(CountColour(img, img.rect(), kWhite), 0);
     }
 
-    void foundSquareIsPlainSilver()
+    // Squares that show their fill and nothing else.
+    void plainSquares_data()
     {
-        const PictureSet set = SmallSet();
-        GameSettings s;
-        s.ShowLetters = 1;
-        QImage img = SolidImage(30, 30, kBlack);
-        TCanvas c(&img);
-        DrawBoardCell(c, {0, 0, 30, 30}, cellFound, 0, s, set);
-        QCOMPARE(CountColour(img, img.rect(), kSilver), 900);
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("letters");
+        QTest::addColumn<bool>("pictures");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("found, letters on") << int(cellFound) << true << true << kSilver;
+        QTest::newRow("uncovered, every switch off") << int(cellShown) << false << false << kAqua;
     }
-
-    void everySwitchOffGivesPlainAqua()
+    void plainSquares()
     {
-        const PictureSet set = SmallSet();
+        QFETCH(int, state);
+        QFETCH(bool, letters);
+        QFETCH(bool, pictures);
+        QFETCH(uint, colour);
         GameSettings s;
-        s.ShowPictures = 0;
+        s.ShowLetters = letters;
+        s.ShowPictures = pictures;
         QImage img = SolidImage(30, 30, kBlack);
         TCanvas c(&img);
-        DrawBoardCell(c, {0, 0, 30, 30}, cellShown, 0, s, set);
-        QCOMPARE(CountColour(img, img.rect(), kAqua), 900);
+        DrawBoardCell(c, {0, 0, 30, 30}, uint8_t(state), 0, s, SmallSet());
+        QCOMPARE(CountColour(img, img.rect(), colour), 900);
     }
 
     void panelShowsNumberAloneOnAqua()
