@@ -19,12 +19,11 @@ TdlgAskName::TdlgAskName(QWidget* parent)
     Bevel1->setGeometry(8, 8, 297, 81);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Label1 = new QLabel(QStringLiteral("You've made the best score for this size board!"), this);
-    Label1->setGeometry(22, 24, 270, 16);
+    // Wide enough for its text in this font, which needs a few pixels more
+    // than the classic 270; still inside the bevel.
+    Label1->setGeometry(22, 24, 280, 16);
     Label2 = new QLabel(QStringLiteral("Enter your name:"), this);
     Label2->setGeometry(39, 52, 100, 16);
-    // Labels grow to their text rather than cut it.
-    for (QLabel* l : {Label1, Label2})
-        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
     edName = new QLineEdit(this);
     edName->setGeometry(153, 48, 121, 24);
     edName->setMaxLength(30);

@@ -65,7 +65,6 @@ TGameForm::TGameForm(QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(kAppTitle);
-    setWindowIcon(AppIcon());
     setFont(MakeFont(QStringLiteral("Arial"), 13));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -139,6 +138,7 @@ TGameForm::TGameForm(QWidget* parent)
     if (auto err = LoadPictureSet(Pictures))
         MessageDlgTitled(kAppTitle, *err, TMsgDlgType::Error, TMsgDlgButtons::Ok);
     ownRng_.Randomize();
+    setWindowIcon(AppIcon(Pictures.CoverPicture.Image()));
 }
 
 TGameForm::~TGameForm()

@@ -1,7 +1,5 @@
 #include "game/glyphs.h"
 
-#include "game/cover.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -98,18 +96,20 @@ QIcon ExitGlyph()
     });
 }
 
-QIcon AppIcon()
+QIcon AppIcon(const QImage& cover)
 {
-    QIcon icon;
-    for (int size : {16, 32, 64}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        PaintCoverTile(p, QRectF(0, 0, size, size));
-        p.end();
-        icon.addPixmap(pm);
+    if (cover.isNull())
+        return {};
+    // The cover tile without the grey of a covered square around it.
+    QImage icon = cover.convertToFormat(QImage::Format_ARGB32);
+    const QRgb grey = qRgb(128, 128, 128);
+    for (int y = 0; y < icon.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
+        for (int x = 0; x < icon.width(); ++x)
+            if (line[x] == grey)
+                line[x] = 0;
     }
-    return icon;
+    return QIcon(QPixmap::fromImage(icon));
 }
 
 QIcon CheckGlyph()

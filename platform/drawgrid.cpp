@@ -150,25 +150,20 @@ void TDrawGrid::DrawCells(const QRegion& region)
         }
 }
 
-QRegion TDrawGrid::CellsRegion() const
+void TDrawGrid::PaintLines(QPainter& p)
 {
-    QRegion cells;
-    for (int c = 0; c < ColCount(); ++c)
-        for (int r = 0; r < RowCount(); ++r)
-            cells += CellRect(c, r).ToQRect();
-    return cells;
-}
-
-void TDrawGrid::PaintBackground(const QRegion& region)
-{
-    QPainter p(&surface_);
-    p.setClipRegion(region);
-    const QRect all(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
-    p.fillRect(all, ToQColor(kColor));
     const int g = GridLineWidth();
+    const QSize all = surface_.deviceIndependentSize().toSize();
+    int w = 0, h = 0;
+    for (int c = 0; c < ColCount(); ++c)
+        w += colWidths_[size_t(c)] + g;
+    for (int r = 0; r < RowCount(); ++r)
+        h += rowHeights_[size_t(r)] + g;
+    // Beyond the last line the grid shows its background colour.
+    const QColor background = ToQColor(kColor);
+    p.fillRect(QRect(w, 0, all.width() - w, all.height()), background);
+    p.fillRect(QRect(0, h, w, all.height() - h), background);
     const QColor line = ToQColor(kLineColor);
-    const QRect cells = CellsRegion().boundingRect();
-    const int w = cells.width() + g, h = cells.height() + g;
     int x = 0;
     for (int c = 0; c < ColCount(); ++c) {
         x += colWidths_[size_t(c)];
@@ -194,7 +189,10 @@ void TDrawGrid::Repaint()
     ResizeSurface();
     const QRect all(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
     // The cells are left to their owner, which never finds them erased.
-    PaintBackground(QRegion(all) - CellsRegion());
+    {
+        QPainter p(&surface_);
+        PaintLines(p);
+    }
     DrawCells(QRegion(all));
     MarkPainted(all);
 }
@@ -221,7 +219,12 @@ void TDrawGrid::paintEvent(QPaintEvent* e)
     const QRegion exposed = e->region().translated(-kBorder, -kBorder) - painted_;
     painted_ = QRegion();
     if (!exposed.isEmpty()) {
-        PaintBackground(exposed);
+        {
+            QPainter p(&surface_);
+            p.setClipRegion(exposed);
+            p.fillRect(exposed.boundingRect(), ToQColor(kColor));
+            PaintLines(p);
+        }
         DrawCells(exposed);
     }
     QPainter p(this);

@@ -3,6 +3,7 @@
 // between paints, so a cell is never erased before its owner draws it.
 
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
@@ -60,8 +61,8 @@ private:
     static constexpr TColor kColor = 0x00FFFFFF;
 
     void ResizeSurface();
-    QRegion CellsRegion() const;
-    void PaintBackground(const QRegion& region);  // background and lines
+    // The lines between cells and the background beyond them.
+    void PaintLines(QPainter& p);
     void DrawCell(int col, int row, const TRect& cell);
     void DrawCells(const QRegion& region);
     bool TrySelect(int col, int row);

@@ -159,6 +159,29 @@ private slots:
         QCOMPARE(f.grid.Canvas.ClipRect(), (TRect{0, 0, s.width(), s.height()}));
     }
 
+    void whatTheSystemExposesIsPaintedWhiteFirst()
+    {
+        GridFixture f;
+        f.grid.Repaint();
+        QTest::qWait(20);
+        f.grid.OnDrawCell = [&f](int, int, const TRect& rect) {
+            f.grid.Canvas.Brush.Color = 0x00FF0000;
+            f.grid.Canvas.Brush.Style = bsBDiagonal;
+            f.grid.Canvas.FillRect(rect);
+        };
+        f.grid.update();  // not asked for by the owner: an exposure
+        QTest::qWait(20);
+        const QImage& s = f.grid.Surface();
+        int red = 0, white = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                red += test::PixelBgr(s, x, y) == 0x000000FFu;
+                white += test::PixelBgr(s, x, y) == 0x00FFFFFFu;
+            }
+        QCOMPARE(red, 0);
+        QVERIFY(white > 800);
+    }
+
     void repaintingACellDoesNotEraseIt()
     {
         GridFixture f;

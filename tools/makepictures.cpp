@@ -14,7 +14,7 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "game/cover.h"
+#include "tools/cover.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/cover.h"
+#include "tools/cover.h"
 
 #include <QFont>
 #include <QPainter>
