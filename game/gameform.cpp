@@ -91,7 +91,7 @@ TGameForm::TGameForm(QWidget* parent)
 
     GroupBox1 = new QGroupBox(QStringLiteral("Score"), this);
     GroupBox1->setGeometry(448, 88, 137, 89);
-    // The counters grow to the right as their numbers get longer.
+    // The counters are given room for four digits, beyond what a game needs.
     Label2 = MakeLabel(GroupBox1, QStringLiteral("Found:"), {44, 17, 40, 16}, Qt::AlignRight);
     lblFound = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 17, 36, 16}, Qt::AlignLeft, true, kBlue);
     Label3 = MakeLabel(GroupBox1, QStringLiteral("Tries:"), {52, 45, 32, 16}, Qt::AlignRight);
