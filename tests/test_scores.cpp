@@ -41,7 +41,7 @@ class TestScores : public QObject {
             QVERIFY(w == f.dlgAskName.get());
             TdlgAskName* prompt = f.dlgAskName.get();
             run.promptTextAtStart = prompt->edName->text();
-            run.promptFocused = prompt->edName->hasFocus();
+            run.promptFocused = prompt->focusWidget() == prompt->edName;
             QTest::keyClicks(prompt->edName, name);
             FormFixture::AnswerNextModal([&](QWidget* w2) {
                 QVERIFY(w2 == f.dlgScores.get());
@@ -146,12 +146,16 @@ private slots:
     {
         FormFixture f;
         f.Activate();
-        PlayToNewBest(f, QStringLiteral("First"), [](TdlgAskName* p) { p->BitBtn1->click(); });
+        PlayToNewBest(f, QStringLiteral("First"), [](TdlgAskName* p) {
+            p->BitBtn1->setFocus();  // left elsewhere: the next showing must take it back
+            p->BitBtn1->click();
+        });
         // Make the record beatable again for a second new best.
         f.form->BestScores[9].Score = 20;
         f.form->NewGame();
         const NewBestRun run = PlayToNewBest(f, QStringLiteral("Second"), [](TdlgAskName* p) { p->BitBtn1->click(); });
         QCOMPARE(run.promptTextAtStart, QString());
+        QVERIFY(run.promptFocused);
         QCOMPARE(f.form->BestScores[9].Name, std::string("Second"));
     }
 
