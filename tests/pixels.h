@@ -20,4 +20,14 @@ inline unsigned PixelBgr(const QImage& img, int x, int y)
     return unsigned(qRed(p)) | unsigned(qGreen(p)) << 8 | unsigned(qBlue(p)) << 16;
 }
 
+// How many pixels of the area have the colour ($00BBGGRR).
+inline int CountColour(const QImage& img, QRect area, unsigned bgr)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += PixelBgr(img, x, y) == bgr;
+    return n;
+}
+
 }  // namespace pairlark::test

@@ -172,14 +172,8 @@ private slots:
         f.grid.update();  // not asked for by the owner: an exposure
         QTest::qWait(20);
         const QImage& s = f.grid.Surface();
-        int red = 0, white = 0;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) {
-                red += test::PixelBgr(s, x, y) == 0x000000FFu;
-                white += test::PixelBgr(s, x, y) == 0x00FFFFFFu;
-            }
-        QCOMPARE(red, 0);
-        QVERIFY(white > 800);
+        QCOMPARE(test::CountColour(s, QRect(0, 0, 40, 40), 0x000000FFu), 0);
+        QVERIFY(test::CountColour(s, QRect(0, 0, 40, 40), 0x00FFFFFFu) > 800);
     }
 
     void repaintingACellDoesNotEraseIt()
@@ -194,14 +188,8 @@ private slots:
         f.grid.RepaintCell(0, 0);
         QTest::qWait(20);
         const QImage& s = f.grid.Surface();
-        int red = 0, blue = 0;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) {
-                red += test::PixelBgr(s, x, y) == 0x000000FFu;
-                blue += test::PixelBgr(s, x, y) == 0x00FF0000u;
-            }
-        QVERIFY(red > 800);
-        QVERIFY(blue > 100);
+        QVERIFY(test::CountColour(s, QRect(0, 0, 40, 40), 0x000000FFu) > 800);
+        QVERIFY(test::CountColour(s, QRect(0, 0, 40, 40), 0x00FF0000u) > 100);
     }
 };
 

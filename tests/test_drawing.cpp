@@ -4,6 +4,7 @@
 #include "pixels.h"
 
 using namespace pairlark;
+using pairlark::test::CountColour;
 using pairlark::test::PixelBgr;
 using pairlark::test::SolidImage;
 
@@ -31,15 +32,6 @@ PictureSet SmallSet()
     set.Pictures[0] = Solid(8, 8, kGreen);
     set.Masks[0] = Solid(8, 8, kBlack);
     return set;
-}
-
-int CountColour(const QImage& img, QRect area, TColor c)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += PixelBgr(img, x, y) == c;
-    return n;
 }
 
 }  // namespace
@@ -175,14 +167,6 @@ private slots:
         QCOMPARE(CountColour(img, img.rect(), kRed), 100);
     }
 
-    void coveredSquareWithoutCoverIsPlainGrey()
-    {
-        QImage img = SolidImage(20, 20, kWhite);
-        TCanvas c(&img);
-        DrawBoardCell(c, {0, 0, 20, 20}, cellHidden, 0, GameSettings{}, PictureSet{});
-        QCOMPARE(CountColour(img, img.rect(), kCoverGrey), 400);
-    }
-
     void uncoveredSolidSquare()
     {
         const PictureSet set = SmallSet();
@@ -256,22 +240,25 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("letters");
         QTest::addColumn<bool>("pictures");
+        QTest::addColumn<bool>("withPictures");
         QTest::addColumn<uint>("colour");
-        QTest::newRow("found, letters on") << int(cellFound) << true << true << kSilver;
-        QTest::newRow("uncovered, every switch off") << int(cellShown) << false << false << kAqua;
+        QTest::newRow("found, letters on") << int(cellFound) << true << true << true << kSilver;
+        QTest::newRow("uncovered, every switch off") << int(cellShown) << false << false << true << kAqua;
+        QTest::newRow("covered, no cover loaded") << int(cellHidden) << false << true << false << kCoverGrey;
     }
     void plainSquares()
     {
         QFETCH(int, state);
         QFETCH(bool, letters);
         QFETCH(bool, pictures);
+        QFETCH(bool, withPictures);
         QFETCH(uint, colour);
         GameSettings s;
         s.ShowLetters = letters;
         s.ShowPictures = pictures;
         QImage img = SolidImage(30, 30, kBlack);
         TCanvas c(&img);
-        DrawBoardCell(c, {0, 0, 30, 30}, uint8_t(state), 0, s, SmallSet());
+        DrawBoardCell(c, {0, 0, 30, 30}, uint8_t(state), 0, s, withPictures ? SmallSet() : PictureSet{});
         QCOMPARE(CountColour(img, img.rect(), colour), 900);
     }
 
