@@ -52,6 +52,9 @@ TBitmap::LoadResult TBitmap::LoadFromFile(const QString& fileName)
     if (!PixelDataComplete(file.peek(64), file.size()))
         return LoadResult::NotValid;
     QImageReader reader(&file, "bmp");
+    // Far above any picture the game draws, and low enough that a whole set
+    // of absurd files cannot exhaust memory.
+    reader.setAllocationLimit(kMaxImageMegabytes);
     QImage img = reader.read();
     if (img.isNull())
         return LoadResult::NotValid;

@@ -6,6 +6,9 @@
 
 namespace pairlark {
 
+// Pictures decoding to more than this are refused as not valid.
+constexpr int kMaxImageMegabytes = 16;
+
 class TBitmap {
 public:
     enum class LoadResult { Ok, CannotOpen, NotValid };

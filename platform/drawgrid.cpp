@@ -120,6 +120,9 @@ void TDrawGrid::ResizeSurface()
         QPainter p(&next);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, surface_);
+    } else {
+        // Nothing was kept (a screen of another density): all of it is new.
+        painted_ = QRegion();
     }
     surface_ = std::move(next);
     Canvas.SetSurface(&surface_);

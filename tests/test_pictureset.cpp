@@ -90,6 +90,11 @@ private slots:
         QTest::newRow("truncated") << "PICT7.BMP" << truncated << invalid;
         QTest::newRow("text") << "PICT7.BMP" << QByteArray("not a picture\n") << invalid;
         QTest::newRow("absurd size") << "PICT7.BMP" << huge << invalid;
+        QByteArray large;
+        QBuffer buf(&large);
+        buf.open(QIODevice::WriteOnly);
+        QImage(2100, 2100, QImage::Format_RGB888).save(&buf, "BMP");  // complete, but too large
+        QTest::newRow("too large") << "PICT7.BMP" << large << invalid;
     }
     void aBadFileEndsTheLoading()
     {
