@@ -191,6 +191,20 @@ private slots:
         QVERIFY(l.b[4].Name.size() <= 4);
     }
 
+    void aHugeFileIsReadOnlyAsFarAsItsFirst16MiB()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        QByteArray text = "[Settings]\nRows=3\n[Junk]\n";
+        text += QByteArray(17 * 1024 * 1024, 'x');
+        text += "\n[Settings]\nCols=4\n";
+        WriteAll(file, text);
+        Loaded l;
+        LoadSettings(file, l.s, l.b);
+        QCOMPARE(l.s.LastRow, int16_t(3));
+        QCOMPARE(l.s.LastCol, int16_t(2));
+    }
+
     void roundTripsEverySettingAndRecord()
     {
         QTemporaryDir dir;
