@@ -1,6 +1,5 @@
 #include "platform/canvas.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace pairlark {
@@ -98,13 +97,12 @@ TRect TCanvas::ClipRect() const
     return {0, 0, s.width(), s.height()};
 }
 
-const QFont& TCanvas::CurrentFont() const
+const TCanvas::FontCache& TCanvas::CurrentFont() const
 {
-    if (!fontCache_ || cacheName_ != Font.Name || cacheSize_ != Font.Size || cacheBold_ != Font.Bold) {
-        fontCache_ = MakeFont(Font.Name, PointsToPixels(Font.Size), Font.Bold);
-        cacheName_ = Font.Name;
-        cacheSize_ = Font.Size;
-        cacheBold_ = Font.Bold;
+    if (!fontCache_ || fontCache_->name != Font.Name || fontCache_->size != Font.Size
+        || fontCache_->bold != Font.Bold) {
+        const QFont f = MakeFont(Font.Name, PointsToPixels(Font.Size), Font.Bold);
+        fontCache_.emplace(FontCache{Font.Name, Font.Size, Font.Bold, f, QFontMetrics(f, surface_)});
     }
     return *fontCache_;
 }
@@ -126,8 +124,9 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     if (!surface_ || text.isEmpty())
         return;
     Painter p(*this);
-    p->setFont(CurrentFont());
-    const QFontMetrics fm(CurrentFont(), surface_);
+    const FontCache& cache = CurrentFont();
+    const QFontMetrics& fm = cache.metrics;
+    p->setFont(cache.font);
     // After a solid fill the text stands on the fill colour; otherwise only
     // the letters are painted.
     if (Brush.Style == bsSolid)
@@ -138,12 +137,12 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 
 int TCanvas::TextWidth(const QString& text) const
 {
-    return QFontMetrics(CurrentFont(), surface_).horizontalAdvance(text);
+    return CurrentFont().metrics.horizontalAdvance(text);
 }
 
 int TCanvas::TextHeight(const QString&) const
 {
-    return QFontMetrics(CurrentFont(), surface_).height();
+    return CurrentFont().metrics.height();
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bmp)

@@ -3,6 +3,7 @@
 // as the board and panel drawing expect: every step sets what it relies on.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -60,7 +61,12 @@ public:
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
-    void SetSurface(QImage* surface) { EndBatch(); surface_ = surface; }
+    void SetSurface(QImage* surface)
+    {
+        EndBatch();
+        fontCache_.reset();
+        surface_ = surface;
+    }
     QImage* Surface() const { return surface_; }
 
     TBrush Brush;
@@ -84,15 +90,21 @@ public:
 
 private:
     class Painter;
-    const QFont& CurrentFont() const;
+    // The font and its metrics on this surface, made again only when the
+    // font's name, size or weight change.
+    struct FontCache {
+        QString name;
+        int size;
+        bool bold;
+        QFont font;
+        QFontMetrics metrics;
+    };
+    const FontCache& CurrentFont() const;
 
     QImage* surface_;
     std::unique_ptr<QPainter> batch_;
     std::optional<TRect> clip_;
-    mutable std::optional<QFont> fontCache_;
-    mutable QString cacheName_;
-    mutable int cacheSize_ = 0;
-    mutable bool cacheBold_ = false;
+    mutable std::optional<FontCache> fontCache_;
 };
 
 }  // namespace pairlark
