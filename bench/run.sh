@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmark and prints its figures. Runs on a virtual display when
 # there is none.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how fast the game starts and repaints, beside a bare Qt Widgets
 // window of similar make (the toolkit's floor):
 //   - time from process start to the first painted board, and to the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name prompt shown after a new best score. It cannot be cancelled:
 // however it is closed, what was typed becomes the name.

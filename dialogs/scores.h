@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The best-scores dialog: the ten board sizes with their best scores and
 // names, and Reset. Every closing writes the settings file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board of one game: what each square hides, its state, the item to find
 // and the counters, with the click and tick rules. No windows here: the main

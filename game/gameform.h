@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the board, the item to find, the counters and the buttons,
 // and the flow of play around the board's rules.

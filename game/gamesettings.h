@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's settings and best-score table: owned by the main window, filled
 // from the settings file, changed by the dialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Button glyphs, drawn in code so they are crisp at any screen scale.
 

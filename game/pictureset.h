@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cover and the picture and mask of each item, read once at start-up from
 // the current directory.

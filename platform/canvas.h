@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface whose brush, font and copy mode persist between calls,
 // as the board and panel drawing expect: every step sets what it relies on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A grid of cells drawn entirely by its owner onto a surface that persists
 // between paints, so a cell is never erased before its owner draws it.

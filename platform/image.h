@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A control that shows its own picture at natural size from its top-left
 // corner; drawing on the picture's canvas updates the control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Modal message boxes whose kind sets their title and icon. Tests answer them
 // through a hook instead of a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A grid of text cells with fixed heading rows, drawn the classic way: text
 // two pixels in from each cell's corner, cut at the cell's edges.

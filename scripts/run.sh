@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine, builds Pairlark and starts it from the
 # directory that holds its pictures (they are opened from the current one).
 set -euo pipefail

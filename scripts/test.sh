@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine, builds Pairlark and runs every test:
 # the normal build, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a bounded run of the settings reader fuzzer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settingstext.h"
 
 // Values are UTF-8 bytes passed through as they stand.

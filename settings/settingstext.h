@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file's text: every setting and best score read from it and
 // written back into it. Keys and comments it does not know are kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window set up for tests: the generated pictures in the current
 // directory, a settings file in a scratch directory, scripted draws, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's picture set: the cover "TOLVA.BMP" and, for each of the
 // 25 items, PICTn.BMP and its mask MASKn.BMP, into the directory given.
 //
