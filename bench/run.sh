@@ -1,14 +1,108 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the benchmark and prints its figures. Runs on a virtual display when
-# there is none.
+# Start-up, memory and idle figures of the game beside a bare Qt window (the
+# toolkit's floor), measured from outside the process as a player sees it:
+# from exec to the last frame of the first screen (framewatch), peak RSS, and
+# CPU time while left alone on a board. Game and floor alternate in one run and
+# the medians of the pairwise ratios are given, as absolute times drift.
+# Runs on a virtual display of its own with no window manager.
+#   PAIRS (15), HOLD_MS (1500), IDLE_SECONDS (60; 0 skips), PAIRLARK_TOOLS
+#   (the folder of framewatch.c and floor.cpp; ../shared/tools by default).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+pairs=${PAIRS:-15}
+hold=${HOLD_MS:-1500}
+idle=${IDLE_SECONDS:-60}
+tools=${PAIRLARK_TOOLS:-$root/../shared/tools}
+for f in framewatch.c floor.cpp; do
+  if [ ! -f "$tools/$f" ]; then
+    echo "bench/run.sh: $tools/$f is missing." >&2
+    echo "The measuring tools are expected in ../shared/tools beside the repository; set PAIRLARK_TOOLS to their folder." >&2
+    exit 1
+  fi
+done
+
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target pairlark_bench pictures >/dev/null
-cd build
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ./pairlark_bench
+out=$root/build-bench
+cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$out" --target pairlark pairlark_bench pictures >/dev/null
+mkdir -p "$out/tools"
+gcc -O2 -o "$out/tools/framewatch" "$tools/framewatch.c" -lX11 -lXdamage
+# shellcheck disable=SC2046
+g++ -O2 -fPIC -o "$out/tools/floor" "$tools/floor.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+
+tmp=$(mktemp -d)
+xvfb=
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || { echo "bench/run.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$tmp/display")
+export QT_QPA_PLATFORM=xcb
+unset QT_STYLE_OVERRIDE
+export XDG_RUNTIME_DIR=$tmp/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+game=$out/pairlark
+floor=$out/tools/floor
+watch() { "$out/tools/framewatch" "$hold" "$out" "$1"; }
+field() { sed -n "s/.*\\b$1=\\([-0-9.]*\\).*/\\1/p"; }
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "?"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One of each first so that both start from warm caches.
+watch "$game" >/dev/null
+watch "$floor" >/dev/null
+for i in $(seq "$pairs"); do
+  g=$(watch "$game")
+  f=$(watch "$floor")
+  echo "$g" >>"$tmp/game"
+  echo "$f" >>"$tmp/floor"
+  for k in frame_ms hwm_kb; do
+    gv=$(field "$k" <<<"$g")
+    fv=$(field "$k" <<<"$f")
+    awk -v a="$gv" -v b="$fv" 'BEGIN { if (a > 0 && b > 0) printf "%.4f\n", a / b }' >>"$tmp/ratio_$k"
+  done
+done
+
+echo "Seen from outside: $pairs alternated pairs on Xvfb $DISPLAY, no window manager, hold $hold ms"
+printf '%-10s %10s %10s %12s\n' "median" "game" "floor" "game/floor"
+for k in frame_ms hwm_kb; do
+  gm=$(field "$k" <"$tmp/game" | median)
+  fm=$(field "$k" <"$tmp/floor" | median)
+  rm_=$(median <"$tmp/ratio_$k")
+  printf '%-10s %10s %10s %12.2f\n' "$k" "$gm" "$fm" "$rm_"
+done
+printf '%-10s %10s %10s\n' "map_ms" "$(field map_ms <"$tmp/game" | median)" "$(field map_ms <"$tmp/floor" | median)"
+
+# CPU time of every thread, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+if [ "$idle" -gt 0 ]; then
+  (cd "$out" && exec "$game" >/dev/null 2>&1) &
+  gp=$!
+  pids+=("$gp")
+  (cd "$out" && exec "$floor" >/dev/null 2>&1) &
+  fp=$!
+  pids+=("$fp")
+  sleep 3
+  g0=$(cpu_ns "$gp")
+  f0=$(cpu_ns "$fp")
+  sleep "$idle"
+  g1=$(cpu_ns "$gp")
+  f1=$(cpu_ns "$fp")
+  kill "$gp" "$fp" 2>/dev/null || true
+  wait "$gp" "$fp" 2>/dev/null || true
+  pids=()
+  awk -v s="$idle" -v g=$((g1 - g0)) -v f=$((f1 - f0)) 'BEGIN {
+    printf "idle CPU over %d s: game %.1f ms, floor %.1f ms, game/floor %.2f\n", s, g / 1e6, f / 1e6, (f > 0 ? g / f : 0) }'
 fi
-exec ./pairlark_bench
+
+echo "In-process (first paint event of the board, peak RSS then):"
+(cd "$out" && ./pairlark_bench)

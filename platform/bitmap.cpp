@@ -53,6 +53,9 @@ TBitmap::LoadResult TBitmap::LoadFromFile(const QString& fileName)
     if (!PixelDataComplete(file.peek(64), file.size()))
         return LoadResult::NotValid;
     QImageReader reader(&file, "bmp");
+    // The built-in BMP reader only: asking every image plugin first would
+    // load them all, and their libraries, for nothing.
+    reader.setAutoDetectImageFormat(false);
     // Far above any picture the game draws, and low enough that a whole set
     // of absurd files cannot exhaust memory.
     reader.setAllocationLimit(kMaxImageMegabytes);
