@@ -7,6 +7,7 @@
 
 #include "dialogs/askname.h"
 #include "dialogs/scores.h"
+#include "game/firstframe.h"
 #include "game/gameform.h"
 
 namespace pairlark {
@@ -38,6 +39,9 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
 
     if (started)
         started(form);
+    // The first activation starts the first game: the bare layout drawn
+    // before it would be replaced at once.
+    HoldFirstFrame(form);
     form.show();
     // Without a window manager nothing activates a window unless asked, and
     // the first activation starts the first game.
