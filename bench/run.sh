@@ -43,9 +43,9 @@ cleanup() {
 trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "bench/run.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$tmp/display")
+for _ in $(seq 100); do [ -s "$tmp/display" ] && xdpyinfo -display ":$(head -n1 "$tmp/display")" >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$tmp/display" 2>/dev/null)
+xdpyinfo >/dev/null 2>&1 || { echo "bench/run.sh: Xvfb did not start" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 unset QT_STYLE_OVERRIDE
 export XDG_RUNTIME_DIR=$tmp/runtime
