@@ -110,6 +110,8 @@ bool TDrawGrid::TrySelect(int col, int row)
 
 void TDrawGrid::MoveCurrent(int col, int row)
 {
+    if (col == col_ && row == row_)
+        return;
     col_ = col;
     row_ = row;
     NotifyGridCurrentChanged(this);

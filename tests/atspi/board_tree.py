@@ -14,6 +14,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 DEADLINE = 30  # seconds for the game to appear and for each change
 
@@ -99,6 +100,35 @@ def main():
         check(first.name not in ("covered", "found", ""), "the uncovered square is named by its item")
         check(wait_for("the tries counter", lambda: named(app, "label", name="Tries: 1")) is not None,
               "Space counted one try")
+
+        # What a screen reader is told as it happens: Ctrl+Right moves the
+        # focus to the next square, Space uncovers it and its name changes.
+        heard = []
+
+        def listen(event):
+            src = event.source
+            if src is not None and src.getRoleName() == "table cell":
+                heard.append((event.type, src.name, src.description))
+
+        def press(keys):
+            for key in keys:
+                subprocess.run(["xdotool", "key", key], check=True, env=env)
+                time.sleep(0.3)
+            return False
+
+        pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused",
+                                               "object:property-change:accessible-name")
+        GLib.timeout_add(500, press, ["ctrl+Right", "space"])
+        GLib.timeout_add(4000, lambda: pyatspi.Registry.stop() or False)
+        pyatspi.Registry.start()
+        for h in heard:
+            print(f"heard: {h}")
+        check(any(t.startswith("object:state-changed:focused") and d == "row 1, column 2" for t, _, d in heard),
+              "Ctrl+Right moves the screen reader's focus to the next square")
+        check(any(t.startswith("object:property-change:accessible-name") and d == "row 1, column 2"
+                  and n not in ("covered", "") for t, n, d in heard),
+              "uncovering that square announces its new name")
+        check(named(app, "label", name="Tries: 2") is not None, "that Space counted the second try")
     finally:
         game.terminate()
         try:
