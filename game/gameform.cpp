@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "dialogs/about.h"
 #include "dialogs/scores.h"
 #include "game/drawing.h"
 #include "game/glyphs.h"
@@ -299,7 +300,11 @@ void TGameForm::BitBtn1Click()
     NewGame();
 }
 
-void TGameForm::btnAboutClick() {}
+void TGameForm::btnAboutClick()
+{
+    if (AboutBox)
+        AboutBox->exec();
+}
 
 void TGameForm::btnColorsClick() {}
 

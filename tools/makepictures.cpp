@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "tools/aboutpicture.h"
 #include "tools/cover.h"
 
 namespace {
@@ -148,6 +149,10 @@ int main(int argc, char* argv[])
         return 1;
     if (!Save(Cover(), dir.filePath(QStringLiteral("TOLVA.BMP")))
         || !Icon(128).save(dir.filePath(QStringLiteral("pairlark.png")), "PNG"))
+        return 1;
+    // The about box's picture, for single and double density screens.
+    if (!pairlark::AboutPicture(1).save(dir.filePath(QStringLiteral("about.png")), "PNG")
+        || !pairlark::AboutPicture(2).save(dir.filePath(QStringLiteral("about@2x.png")), "PNG"))
         return 1;
     for (int n = 0; n < 25; ++n) {
         const QImage art = RenderGlyph(QString::fromUtf8(kEmoji[n]));
