@@ -95,6 +95,8 @@ private slots:
         FormFixture f;
         const TAboutBox& box = *f.aboutBox;
         QCOMPARE(box.size(), QSize(329, 215));
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+        QVERIFY(!(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(box.Panel1->geometry(), QRect(8, 8, 313, 161));
         QCOMPARE(box.Panel1->frameShape(), QFrame::Box);
         QCOMPARE(box.Panel1->frameShadow(), QFrame::Sunken);
