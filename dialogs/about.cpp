@@ -79,7 +79,7 @@ TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent)
     ProgramIcon = new TAboutPicture(Panel1);
     ProgramIcon->setGeometry(8, 10, 107, 135);
 
-    QFont big = MakeFont(QStringLiteral("Arial"), 16, true);
+    const QFont big = MakeFont(QStringLiteral("Arial"), 16, true);
     ProductName = MakeLabel(Panel1, QStringLiteral("Pairlark"), {122, 7, 139, 42}, big);
     QPalette blue = ProductName->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
