@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "dialogs/about.h"
 #include "dialogs/scores.h"
 #include "game/accessiblenames.h"
 #include "game/drawing.h"
@@ -332,7 +333,11 @@ void TGameForm::BitBtn1Click()
     NewGame();
 }
 
-void TGameForm::btnAboutClick() {}
+void TGameForm::btnAboutClick()
+{
+    if (AboutBox)
+        AboutBox->exec();
+}
 
 void TGameForm::btnColorsClick() {}
 

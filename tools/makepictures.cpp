@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's picture set: the cover "TOLVA.BMP" and, for each of the
-// 25 items, PICTn.BMP and its mask MASKn.BMP, into the directory given; and
-// the same 51 files drawn at twice the resolution into its folder "2x", which
-// the game uses on dense screens.
+// 25 items, PICTn.BMP and its mask MASKn.BMP, into the directory given; the
+// same 51 files drawn at twice the resolution into its folder "2x", which the
+// game uses on dense screens; and the about box's picture.
 //
-// Pictures are colour emoji rendered at 48 x 48 (96 x 96 in "2x"). Each mask is black where the
-// picture is opaque and white elsewhere, and each picture is black where its
-// mask is white, so AND-ing the mask and OR-ing the picture lays the picture
-// cleanly over any background.
+// Pictures are colour emoji rendered at 48 x 48 (96 x 96 in "2x"). Each mask
+// is black where the picture is opaque and white elsewhere, and each picture
+// is black where its mask is white, so AND-ing the mask and OR-ing the
+// picture lays the picture cleanly over any background.
 
 #include <QDir>
 #include <QFont>
@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "game/pictureitems.h"
+#include "tools/aboutpicture.h"
 #include "tools/cover.h"
 
 namespace {
@@ -148,6 +149,10 @@ int main(int argc, char* argv[])
     if (!Icon(128).save(dir.filePath(QStringLiteral("pairlark.png")), "PNG"))
         return 1;
     if (!WriteSet(dir, 1) || !WriteSet(QDir(dir.filePath(QStringLiteral("2x"))), 2))
+        return 1;
+    // The about box's picture, for single and double density screens.
+    if (!pairlark::AboutPicture(1).save(dir.filePath(QStringLiteral("about.png")), "PNG")
+        || !pairlark::AboutPicture(2).save(dir.filePath(QStringLiteral("about@2x.png")), "PNG"))
         return 1;
     return 0;
 }
