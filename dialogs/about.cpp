@@ -96,11 +96,12 @@ TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent)
                            small, true);
     lblQt = MakeLabel(Panel1, QStringLiteral("Runs on Qt %1").arg(QString::fromLatin1(qVersion())),
                       {122, 116, kWidth, 15}, small, true);
-    // A path too long for a line is shortened in its middle; the hint has it whole.
-    const QString path = QDir::toNativeSeparators(settingsFileName);
-    const QString shown = QFontMetrics(small).elidedText(path, Qt::ElideMiddle, kWidth);
-    lblSettings = MakeLabel(Panel1, QStringLiteral("Settings: %1").arg(shown), {122, 131, kWidth, 28}, small, true);
-    lblSettings->setToolTip(path);
+    // A path too long for a line is shortened in its middle (when the box is
+    // first shown: measuring needs this font, nothing else does before); the
+    // hint has it whole.
+    settingsPath_ = QDir::toNativeSeparators(settingsFileName);
+    lblSettings = MakeLabel(Panel1, QString(), {122, 131, kWidth, 28}, small, true);
+    lblSettings->setToolTip(settingsPath_);
 
     // Closes the box; so do Enter and the frame's close box.
     OKButton = MakeOkButton(this, QRect(186, 176, 97, 33), QStringLiteral("Close"));
@@ -108,6 +109,11 @@ TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent)
 
 void TAboutBox::showEvent(QShowEvent* e)
 {
+    if (lblSettings->text().isEmpty()) {
+        const QString shown =
+            QFontMetrics(lblSettings->font()).elidedText(settingsPath_, Qt::ElideMiddle, lblSettings->width());
+        lblSettings->setText(QStringLiteral("Settings: %1").arg(shown));
+    }
     CentreOnScreen(this);
     QDialog::showEvent(e);
     OKButton->setFocus();

@@ -47,6 +47,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    QString settingsPath_;
 };
 
 }  // namespace pairlark

@@ -10,6 +10,7 @@
 #include "dialogs/scores.h"
 #include "game/firstframe.h"
 #include "game/gameform.h"
+#include "platform/canvas.h"
 
 namespace pairlark {
 
@@ -24,6 +25,10 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     if (!styleGiven)
         QApplication::setStyle(QStringLiteral("windows"));
     QCoreApplication::setApplicationName(kAppTitle);
+    // The windows' own font for whatever sets none (message boxes, hints).
+    // It is also the font every line edit first lays out its text in, before
+    // it takes its widget's font: any other would be loaded for nothing.
+    QApplication::setFont(MakeFont(QStringLiteral("Arial"), 13));
 
     // Hints show on an aqua background.
     QPalette tips = QToolTip::palette();

@@ -141,6 +141,7 @@ private slots:
     {
         const QString longPath = QStringLiteral("/home/%1/.local/share/pairlark/Plark.Ini").arg(QString(80, 'x'));
         TAboutBox box(longPath);
+        box.show();
         const QString text = box.lblSettings->text();
         QVERIFY(text.startsWith(QStringLiteral("Settings: /home/")));
         QVERIFY(text.endsWith(QStringLiteral("Plark.Ini")));
