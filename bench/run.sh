@@ -56,13 +56,21 @@ floor=$out/tools/floor
 watch() { "$out/tools/framewatch" "$hold" "$out" "$1"; }
 field() { sed -n "s/.*\\b$1=\\([-0-9.]*\\).*/\\1/p"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "?"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The middle half of the values: "lower-upper".
+quartiles() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "?"; else printf "%.2f-%.2f", v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
 
 # One of each first so that both start from warm caches.
 watch "$game" >/dev/null
 watch "$floor" >/dev/null
 for i in $(seq "$pairs"); do
-  g=$(watch "$game")
-  f=$(watch "$floor")
+  # Each second pair starts with the floor, so neither always runs first.
+  if [ $((i % 2)) -eq 1 ]; then
+    g=$(watch "$game")
+    f=$(watch "$floor")
+  else
+    f=$(watch "$floor")
+    g=$(watch "$game")
+  fi
   echo "$g" >>"$tmp/game"
   echo "$f" >>"$tmp/floor"
   for k in frame_ms hwm_kb; do
@@ -73,12 +81,12 @@ for i in $(seq "$pairs"); do
 done
 
 echo "Seen from outside: $pairs alternated pairs on Xvfb $DISPLAY, no window manager, hold $hold ms"
-printf '%-10s %10s %10s %12s\n' "median" "game" "floor" "game/floor"
+printf '%-10s %10s %10s %12s %14s\n' "median" "game" "floor" "game/floor" "(middle half)"
 for k in frame_ms hwm_kb; do
   gm=$(field "$k" <"$tmp/game" | median)
   fm=$(field "$k" <"$tmp/floor" | median)
   rm_=$(median <"$tmp/ratio_$k")
-  printf '%-10s %10s %10s %12.2f\n' "$k" "$gm" "$fm" "$rm_"
+  printf '%-10s %10s %10s %12.2f %14s\n' "$k" "$gm" "$fm" "$rm_" "$(quartiles <"$tmp/ratio_$k")"
 done
 printf '%-10s %10s %10s\n' "map_ms" "$(field map_ms <"$tmp/game" | median)" "$(field map_ms <"$tmp/floor" | median)"
 
