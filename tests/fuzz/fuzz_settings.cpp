@@ -30,5 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n)
         if (b2[n].Score != b[n].Score)
             std::abort();
+    // Saving again and again writes the same file: nothing grows. (A second
+    // save may still tidy the first one's blank lines.)
+    const std::string second = RenderSettings(written, s2, b2);
+    if (RenderSettings(second, s2, b2) != second)
+        std::abort();
     return 0;
 }
