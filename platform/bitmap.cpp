@@ -190,9 +190,19 @@ QImage ReadInto(QIODevice& dev, const Layout& l, uchar fill)
 
 }  // namespace
 
+bool TBitmap::AssignDouble(QImage image)
+{
+    if (image_.isNull() || image.size() != image_.size() * 2)
+        return false;
+    image.setDevicePixelRatio(2);
+    dense_ = std::move(image);
+    return true;
+}
+
 TBitmap::LoadResult TBitmap::LoadFromFile(const QString& fileName)
 {
     image_ = QImage();
+    dense_ = QImage();
     QFile file(fileName);
     if (!OpenRegularFile(file))
         return LoadResult::CannotOpen;
