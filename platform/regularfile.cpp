@@ -28,10 +28,4 @@ bool OpenRegularFile(QFile& file)
     return true;
 }
 
-bool IsNonRegularFile(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
-}
-
 }  // namespace pairlark

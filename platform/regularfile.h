@@ -11,7 +11,4 @@ namespace pairlark {
 // one could wait for ever or without end.
 bool OpenRegularFile(QFile& file);
 
-// Whether something other than a regular file lies at the path.
-bool IsNonRegularFile(const QString& path);
-
 }  // namespace pairlark

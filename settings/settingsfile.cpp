@@ -46,11 +46,11 @@ bool SaveSettings(const QString& fileName, const GameSettings& settings, const T
             *error = reason;
         return false;
     };
-    // A FIFO or a device in the file's place is neither read nor replaced.
-    if (IsNonRegularFile(fileName))
-        return fail(QStringLiteral("It is not a regular file."));
     struct stat old {};
     const bool existed = ::stat(QFile::encodeName(fileName).constData(), &old) == 0;
+    // A FIFO or a device in the file's place is neither read nor replaced.
+    if (existed && !S_ISREG(old.st_mode))
+        return fail(QStringLiteral("It is not a regular file."));
     const std::string text = RenderSettings(ReadText(fileName), settings, scores);
     QSaveFile f(fileName);
     // Unbuffered, so that a failed write reports its cause (a full disk, a
