@@ -32,19 +32,17 @@ void FillFreedMemory(unsigned char byte, size_t pictureBytes)
 {
     std::vector<size_t> sizes;
     for (size_t s = 64; s <= 256 * 1024; s *= 4)
-        sizes.push_back(s);
-    if (pictureBytes) {
-        sizes.push_back(pictureBytes);
-        sizes.push_back(pictureBytes / 4);
-        sizes.push_back(pictureBytes / 32);
-    }
+        sizes.insert(sizes.end(), 4, s);
+    // The picture as the reader makes it: 32, 8 or 1 bits a pixel.
+    for (size_t s : {pictureBytes, pictureBytes / 4, pictureBytes / 32})
+        if (s)
+            sizes.push_back(s);
     std::vector<void*> blocks;
     for (size_t s : sizes)
-        for (int i = 0; i < 4; ++i)
-            if (void* p = std::malloc(s)) {
-                std::memset(p, byte, s);
-                blocks.push_back(p);
-            }
+        if (void* p = std::malloc(s)) {
+            std::memset(p, byte, s);
+            blocks.push_back(p);
+        }
     for (void* p : blocks)
         std::free(p);
 }
