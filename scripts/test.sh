@@ -41,6 +41,7 @@ echo "fuzzer: no crash, leak or failed check"
 echo "== picture loader fuzzer"
 # Seeds: the game's own pictures and small hand-made sound and damaged files.
 cp build/*.BMP "$corpus/pictures/"
+for f in build/2x/*.BMP; do cp "$f" "$corpus/pictures/2x-${f##*/}"; done
 build-fuzz/tests/fuzz/bmp_seeds "$corpus/pictures"
 build-fuzz/tests/fuzz/fuzz_pictures -max_total_time="${FUZZ_SECONDS:-60}" -max_len=16384 \
   -print_final_stats=1 "$corpus/pictures" 2>&1 | tail -n 12
