@@ -280,7 +280,7 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("missing directory") << "missing directory" << QString();
+        QTest::newRow("missing directory") << "missing directory" << qt_error_string(ENOENT);
         QTest::newRow("a FIFO in its place") << "fifo" << QStringLiteral("It is not a regular file.");
         QTest::newRow("full disk") << "full disk" << qt_error_string(EFBIG);
     }
@@ -292,7 +292,10 @@ private slots:
         if (how == QLatin1String("fifo"))
             QCOMPARE(mkfifo(QFile::encodeName(f.settingsFile).constData(), 0644), 0);
         // Reading a FIFO would wait for ever; the alarm ends the test instead.
-        alarm(20);
+        const struct Alarm {
+            Alarm() { alarm(20); }
+            ~Alarm() { alarm(0); }
+        } bound;
         f.Activate();
         QCOMPARE(f.form->Settings, GameSettings{});
         if (how == QLatin1String("missing directory"))
@@ -310,7 +313,6 @@ private slots:
             f.form->btnScores->click();
         }
         setrlimit(RLIMIT_FSIZE, &saved);
-        alarm(0);
         QCOMPARE(f.shown.size(), size_t(1));
         QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);
         QVERIFY(f.shown[0].request.text.contains(QDir::toNativeSeparators(f.form->SettingsFileName)));
