@@ -5,16 +5,24 @@
 // message boxes answered by a script instead of a window.
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPalette>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <QtTest>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "dialogs/askname.h"
 #include "dialogs/scores.h"
+#include "game/board.h"
 #include "game/gameform.h"
 #include "platform/drawgrid.h"
 #include "platform/messagebox.h"
@@ -29,11 +37,12 @@ struct Shown {
 
 class FormFixture {
 public:
-    // picturesDir: where the pictures are read from; empty: the generated set.
+    // picturesDir: where the pictures are read from; empty: the generated set
+    // (PICTURES, given by the build).
     explicit FormFixture(const QString& picturesDir = QString(), const QByteArray& settingsText = QByteArray())
     {
         oldCwd_ = QDir::currentPath();
-        QDir::setCurrent(picturesDir.isEmpty() ? qEnvironmentVariable("PAIRLARK_PICTURES") : picturesDir);
+        QDir::setCurrent(picturesDir.isEmpty() ? QStringLiteral(PICTURES) : picturesDir);
         SetMessageHook([this](const MessageRequest& r) {
             shown.push_back({r, form ? form->Timer->isActive() : false});
             if (onMessage)

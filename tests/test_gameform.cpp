@@ -334,7 +334,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QTemporaryDir pics;
-        const QDir from(qEnvironmentVariable("PAIRLARK_PICTURES"));
+        const QDir from(QStringLiteral(PICTURES));
         for (const QString& name : from.entryList({QStringLiteral("*.BMP")}, QDir::Files))
             QVERIFY(QFile::copy(from.filePath(name), pics.filePath(name)));
         QFile::remove(pics.filePath(file));
