@@ -55,6 +55,14 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, QRect geom, const 
     return b;
 }
 
+// A counter is as wide as its text, as an auto-sized label is, so that any
+// number shows whole; it keeps its left edge and height.
+void ShowCount(QLabel* label, int16_t n)
+{
+    label->setText(QString::number(n));
+    label->resize(label->sizeHint().width(), label->height());
+}
+
 int RoundHalfEven(double v)
 {
     return static_cast<int>(std::nearbyint(v));
@@ -92,13 +100,14 @@ TGameForm::TGameForm(QWidget* parent)
 
     GroupBox1 = new QGroupBox(QStringLiteral("Score"), this);
     GroupBox1->setGeometry(448, 88, 137, 89);
-    // The counters are given room for four digits, beyond what a game needs.
     Label2 = MakeLabel(GroupBox1, QStringLiteral("Found:"), {44, 17, 40, 16}, Qt::AlignRight);
-    lblFound = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 17, 36, 16}, Qt::AlignLeft, true, kBlue);
+    lblFound = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 17, 7, 16}, Qt::AlignLeft, true, kBlue);
     Label3 = MakeLabel(GroupBox1, QStringLiteral("Tries:"), {52, 45, 32, 16}, Qt::AlignRight);
-    lblTries = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 45, 36, 16}, Qt::AlignLeft, true, kTriesGreen);
+    lblTries = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 45, 7, 16}, Qt::AlignLeft, true, kTriesGreen);
     Label1 = MakeLabel(GroupBox1, QStringLiteral("Best score:"), {17, 65, 67, 16}, Qt::AlignRight);
-    lblBestScore = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 65, 36, 16}, Qt::AlignLeft, true);
+    lblBestScore = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 65, 7, 16}, Qt::AlignLeft, true);
+    for (QLabel* counter : {lblFound, lblTries, lblBestScore})
+        ShowCount(counter, 0);
 
     BitBtn1 = MakeButton(this, QStringLiteral("New game"), {448, 184, 137, 41}, NewGameGlyph());
     btnAbout = MakeButton(this, QStringLiteral("About..."), {448, 232, 137, 41}, AboutGlyph());
@@ -190,10 +199,10 @@ void TGameForm::NewGame()
     }
     GameGrid->Repaint();
     board.ResetCounters(BestScores);
-    lblBestScore->setText(QString::number(board.BestScore));
-    lblTries->setText(QString::number(board.TryCount));
+    ShowCount(lblBestScore, board.BestScore);
+    ShowCount(lblTries, board.TryCount);
     SetTriesColor(kTriesGreen);
-    lblFound->setText(QString::number(board.FoundCount));
+    ShowCount(lblFound, board.FoundCount);
     board.DealItems(*rng_);
     ChooseTarget();
 }
@@ -228,7 +237,7 @@ void TGameForm::GameGridSelectCell(int col, int row, bool&)
 {
     const ClickResult r = board.Click(CellIndex(col, row, board.LastRow));
     if (r.tryCounted)
-        lblTries->setText(QString::number(board.TryCount));
+        ShowCount(lblTries, board.TryCount);
     RepaintSquare(r.covered);
     RepaintSquare(r.shown);
 }
@@ -246,12 +255,12 @@ void TGameForm::TimerTimer()
     case TickResult::Nothing:
         return;
     case TickResult::Hit:
-        lblFound->setText(QString::number(board.FoundCount));
+        ShowCount(lblFound, board.FoundCount);
         ChooseTarget();
         GameGrid->Repaint();
         return;
     case TickResult::LastFound:
-        lblFound->setText(QString::number(board.FoundCount));
+        ShowCount(lblFound, board.FoundCount);
         EndOfGame();
         return;
     case TickResult::CanBeat:
@@ -308,7 +317,7 @@ void TGameForm::btnScoresClick()
     if (dlgScores)
         dlgScores->exec();
     board.TakeBestScore(BestScores);
-    lblBestScore->setText(QString::number(board.BestScore));
+    ShowCount(lblBestScore, board.BestScore);
 }
 
 void TGameForm::btnExitClick()

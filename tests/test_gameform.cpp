@@ -166,6 +166,35 @@ private slots:
         QCOMPARE(f.form->GameGrid->RowCount(), 5);
     }
 
+    // A counter is as wide as its text, whatever number it shows.
+    void countersShowTheirWholeNumber_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<QString>("best");
+        QTest::newRow("lowest best score") << QByteArray("[Scores]\nScore9=-32768\n") << 0 << "-32768";
+        QTest::newRow("most tries") << QByteArray() << 32766 << "0";
+    }
+    void countersShowTheirWholeNumber()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, tries);
+        QFETCH(QString, best);
+        FormFixture f({}, settings);
+        f.Activate();
+        f.form->board.TryCount = int16_t(tries);
+        f.ClickSquare(0);
+        QCOMPARE(f.form->lblBestScore->text(), best);
+        QCOMPARE(f.form->lblTries->text(), QString::number(tries + 1));
+        for (const QLabel* counter : {f.form->lblFound, f.form->lblTries, f.form->lblBestScore}) {
+            const QFontMetrics m(counter->font());
+            QVERIFY2(counter->contentsRect().width() >= std::max(m.horizontalAdvance(counter->text()),
+                                                                 m.boundingRect(counter->text()).right() + 1),
+                     qPrintable(counter->text()));
+            QCOMPARE(counter->x(), 98);
+        }
+    }
+
     void clickAndTickFindASquare()
     {
         FormFixture f;
