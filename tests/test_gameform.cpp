@@ -250,9 +250,14 @@ private slots:
         f.Activate();
         f.ClickSquare(24);
         QCOMPARE(f.form->GameGrid->Col(), 4);
+        const auto statesBefore = f.form->board.CellState;
         f.form->Settings.LastRow = 2;
         f.form->Settings.LastCol = 2;
         f.form->NewGame();
+        // Moving the current square to (2, 4) first, square 10 of the new
+        // rows, is no click on the 3 x 3 board: the squares past it stay.
+        for (int i = 9; i < 25; ++i)
+            QCOMPARE(f.form->board.CellState[i], statesBefore[i]);
         QCOMPARE(f.form->board.TryCount, int16_t(0));
         int16_t shown;
         QVERIFY(!f.form->board.FindShownCell(shown));
