@@ -29,6 +29,7 @@ gui_on_x() {
     sleep 0.1
   done
   [ -n "$display" ] || { echo "Xvfb gave no display number" >&2; return 1; }
+  echo "X server on display :$display"
   env "$@" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
     ctest --test-dir "$build" --output-on-failure -L gui -j 1
   kill "$pid"

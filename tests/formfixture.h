@@ -2,15 +2,16 @@
 #pragma once
 // A main window set up for tests: the generated pictures in the current
 // directory, a settings file in a scratch directory, scripted draws, and
-// message boxes answered by a script instead of a window.
+// message boxes answered by a script instead of a window unless a test asks
+// for the real ones, and modal windows answered from a bounded timer.
 
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -132,7 +133,7 @@ public:
         };
         auto watch = std::make_shared<Watch>();
         watch->clock.start();
-        auto* t = new QTimer;
+        auto* t = new QTimer(QCoreApplication::instance());  // gone with the application at the latest
         t->setInterval(5);
         QObject::connect(t, &QTimer::timeout, t, [t, watch, answer, boundMs] {
             const auto stop = [t] {
