@@ -206,9 +206,10 @@ private slots:
         button->setGeometry(140, 0, 60, 30);
         window.resize(210, 130);
         TColor look = 0x000000FF;
+        uint8_t style = bsSolid;
         grid->OnDrawCell = [&](int, int, const TRect& rect) {
             grid->Canvas.Brush.Color = look;
-            grid->Canvas.Brush.Style = bsSolid;
+            grid->Canvas.Brush.Style = style;
             grid->Canvas.FillRect(rect);
         };
         QWidget other;  // another program's window
@@ -219,34 +220,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         grid->setFocus(Qt::OtherFocusReason);
 
-        // A hatched cell over the red, and a cell of another look.
-        grid->Repaint();
-        grid->OnDrawCell = [&](int, int, const TRect& rect) {
-            grid->Canvas.Brush.Color = 0x00FF0000;
-            grid->Canvas.Brush.Style = bsBDiagonal;
-            grid->Canvas.FillRect(rect);
-        };
-        grid->RepaintCell(0, 0);
-        look = 0x00FFFF00;
-        grid->OnDrawCell = [&](int, int, const TRect& rect) {
-            grid->Canvas.Brush.Color = look;
-            grid->Canvas.Brush.Style = bsSolid;
-            grid->Canvas.FillRect(rect);
-        };
-        grid->RepaintCell(2, 2);
-        // From now on every cell's state says silver.
-        look = 0x00C0C0C0;
-        QTest::qWait(50);
-
+        // Where the rows start from: the focus elsewhere, another window active.
         if (event == QLatin1String("focus in")) {
             button->setFocus(Qt::OtherFocusReason);
-            QTest::qWait(50);
         } else if (event == QLatin1String("activate")) {
             other.show();
             other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
-            QTest::qWait(50);
         }
+        QTest::qWait(50);
+
+        grid->Repaint();  // red
+        look = 0x00FF0000;
+        style = bsBDiagonal;
+        grid->RepaintCell(0, 0);  // blue lines over the red
+        look = 0x00FFFF00;
+        style = bsSolid;
+        grid->RepaintCell(2, 2);  // another look
+        look = 0x00C0C0C0;        // from now on every cell's state says silver
+        QTest::qWait(50);
+
         const QImage surface = grid->Surface().copy();
         QVERIFY(test::CountColour(surface, QRect(0, 0, 40, 40), 0x000000FFu) > 800);
         const QRect client(grid->mapTo(&window, QPoint(1, 1)), surface.size());
