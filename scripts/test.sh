@@ -45,6 +45,9 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== normal build, widget suites on X (xcb)"
 gui_on_x build
 
+echo "== the game's accessibility tree over AT-SPI"
+bash tests/atspi/run.sh build
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAIRLARK_SANITIZE=ON
 cmake --build build-asan -j "$jobs"

@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "dialogs/about.h"
 #include "dialogs/askname.h"
 #include "dialogs/scores.h"
 #include "game/board.h"
@@ -66,6 +67,8 @@ public:
             f.write(settingsText);
         }
         form = std::make_unique<TGameForm>();
+        aboutBox = std::make_unique<TAboutBox>(settingsFile, form.get());
+        form->AboutBox = aboutBox.get();
         dlgScores = std::make_unique<TdlgScores>(form.get(), form.get());
         dlgAskName = std::make_unique<TdlgAskName>(form.get());
         dlgScores->dlgAskName = dlgAskName.get();
@@ -78,6 +81,7 @@ public:
     {
         dlgAskName.reset();
         dlgScores.reset();
+        aboutBox.reset();
         form.reset();
         SetMessageHook({});
         QDir::setCurrent(oldCwd_);
@@ -218,6 +222,7 @@ public:
     std::deque<int> answers;
     std::function<void(const MessageRequest&)> onMessage;
     std::unique_ptr<TGameForm> form;
+    std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TdlgScores> dlgScores;
     std::unique_ptr<TdlgAskName> dlgAskName;
 
