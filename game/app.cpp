@@ -22,6 +22,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     if (!styleGiven)
         QApplication::setStyle(QStringLiteral("windows"));
     QCoreApplication::setApplicationName(kAppTitle);
+    // Ties the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PAIRLARK_APP_ID));
 
     // Hints show on an aqua background.
     QPalette tips = QToolTip::palette();
@@ -30,7 +32,7 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     QToolTip::setPalette(tips);
 
     // Each window is created once for the whole run, in this order.
-    TGameForm form;
+    TGameForm form(nullptr, LocateFiles());
     TdlgScores dlgScores(&form, &form);
     TdlgAskName dlgAskName(&form);
     dlgScores.dlgAskName = &dlgAskName;

@@ -62,7 +62,7 @@ int RoundHalfEven(double v)
 
 }  // namespace
 
-TGameForm::TGameForm(QWidget* parent)
+TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
     : QWidget(parent)
 {
     setWindowTitle(kAppTitle);
@@ -128,7 +128,8 @@ TGameForm::TGameForm(QWidget* parent)
         const QScreen* s = screen();
         return s ? s->geometry().width() : 1024;
     };
-    SettingsFileName = SettingsFilePath(QCoreApplication::applicationFilePath());
+    SettingsFileName = files.SettingsFile.isEmpty() ? SettingsFilePath(QCoreApplication::applicationFilePath())
+                                                    : files.SettingsFile;
 
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect g = s->availableGeometry();
@@ -136,7 +137,7 @@ TGameForm::TGameForm(QWidget* parent)
     }
 
     // FormCreate: the pictures first, then the one seeding of the run.
-    if (auto err = LoadPictureSet(Pictures))
+    if (auto err = LoadPictureSet(Pictures, files.PictureFolder))
         MessageDlgTitled(kAppTitle, *err, TMsgDlgType::Error, TMsgDlgButtons::Ok);
     ownRng_.Randomize();
     setWindowIcon(AppIcon(Pictures.CoverPicture.Image()));

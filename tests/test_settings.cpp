@@ -262,7 +262,11 @@ private slots:
     void aFileThatCannotBeWrittenReportsWhy()
     {
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("missing-dir/Plark.Ini"));
+        // A folder cannot be made where a plain file stands.
+        QFile plain(dir.filePath(QStringLiteral("not-a-dir")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString file = dir.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
         QString error;
         QVERIFY(!SaveSettings(file, GameSettings{}, TBestScores{}, &error));
         QVERIFY(!error.isEmpty());

@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "tools/cover.h"
+#include "tools/icons.h"
 
 namespace {
 
@@ -123,16 +124,6 @@ QImage Cover()
     return img;
 }
 
-// The program's icon for the desktop, on a transparent background.
-QImage Icon(int size)
-{
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    pairlark::PaintCoverTile(p, QRectF(0, 0, size, size));
-    return img;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -147,7 +138,7 @@ int main(int argc, char* argv[])
     if (!QDir().mkpath(dir.path()))
         return 1;
     if (!Save(Cover(), dir.filePath(QStringLiteral("TOLVA.BMP")))
-        || !Icon(128).save(dir.filePath(QStringLiteral("pairlark.png")), "PNG"))
+        || !pairlark::WriteIcons(dir.filePath(QStringLiteral("icons"))))
         return 1;
     for (int n = 0; n < 25; ++n) {
         const QImage art = RenderGlyph(QString::fromUtf8(kEmoji[n]));
