@@ -42,7 +42,12 @@ bool SaveSettings(const QString& fileName, const GameSettings& settings, const T
 {
     const std::string text = RenderSettings(ReadText(fileName), settings, scores);
     // The player's configuration folder may not exist before the first save.
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
     QSaveFile f(fileName);
     // The save file commits even after a short write (a full disk), so the
     // flush is checked first; without a commit the old file stays.

@@ -269,7 +269,18 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
         QString error;
         QVERIFY(!SaveSettings(file, GameSettings{}, TBestScores{}, &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY(error.contains(QStringLiteral("not-a-dir")));
+    }
+
+    void theFirstSaveMakesTheMissingFolders()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("config/pairlark/Plark.Ini"));
+        const Loaded written = Unusual(1);
+        QVERIFY(SaveSettings(file, written.s, written.b));
+        Loaded read;
+        LoadSettings(file, read.s, read.b);
+        QCOMPARE(read.s, written.s);
     }
 
     void aReadOnlyDirectoryKeepsTheOldFile()
