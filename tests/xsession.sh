@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shell helpers for running the real game on a private X display; sourced.
 
-# Starts Xvfb on a free display and exports DISPLAY; XVFB_PID is the server.
+# Starts Xvfb on a free display and exports DISPLAY, with the game on the
+# X platform whatever the caller chose; XVFB_PID is the server.
 start_xvfb() {
   local fifo
   fifo=$(mktemp -u)
@@ -11,7 +12,7 @@ start_xvfb() {
   local n
   read -r -t 20 n <"$fifo" || { rm -f "$fifo"; echo "Xvfb did not start" >&2; return 1; }
   rm -f "$fifo"
-  export DISPLAY=":$n"
+  export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
 }
 
 # Prints "x y width height" of the top-level window titled $1 (of the game's
