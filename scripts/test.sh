@@ -41,12 +41,12 @@ lintian --fail-on error,warning build-deb/pairlark_*.changes
 echo "lintian: no error, no warning"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-$SUDO apt-get -o DPkg::Lock::Timeout=600 install -y ./build-deb/pairlark_*_"$(dpkg --print-architecture)".deb
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 install -y ./build-deb/pairlark_*_"$(dpkg --print-architecture)".deb
 installed=$(dpkg -L pairlark)
 desktop-file-validate /usr/share/applications/io.github.pairlark.Pairlark.desktop
 appstreamcli validate --no-net /usr/share/metainfo/io.github.pairlark.Pairlark.metainfo.xml
 bash scripts/try-installed.sh /usr/games/pairlark
-$SUDO apt-get -o DPkg::Lock::Timeout=600 purge -y pairlark
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 purge -y pairlark
 for f in $installed; do
   [ -d "$f" ] || [ ! -e "$f" ] || { echo "left behind after removal: $f" >&2; exit 1; }
 done

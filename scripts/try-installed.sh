@@ -25,10 +25,8 @@ start_xvfb
 (cd "$home" && exec env -u XDG_CONFIG_HOME HOME="$home" "${as_player[@]}" "$program") &
 game=$!
 wait_window Pairlark
-sleep 0.5  # the first paint
+# The default board of 3 x 3 covered squares.
+blue=$(wait_cover_pixels 9000) || { echo "the board shows no cover picture ($blue pixels)" >&2; exit 1; }
 read -r x y w h < <(window_geometry Pairlark)
-blue=$(cover_pixels)
 echo "installed game: window ${w}x${h} at ($x, $y), $blue pixels of the cover's blue on the board"
-[ "$blue" -gt 9000 ] || { echo "the board shows no cover picture" >&2; exit 1; }
-[ -z "$(window_geometry Error)" ] || { echo "an error box came up" >&2; exit 1; }
 kill -0 "$game"

@@ -16,7 +16,8 @@ void LoadSettings(const QString& fileName, GameSettings& settings, TBestScores& 
 
 // Writes a complete new file beside the old one and renames it into place,
 // so an interrupted save leaves the old file or the new one, never a torn
-// one; a missing folder is made first. Returns false with the reason when the file could not be written.
+// one; a missing folder is made first. Returns false with the reason when
+// the file could not be written.
 bool SaveSettings(const QString& fileName, const GameSettings& settings, const TBestScores& scores,
                   QString* error = nullptr);
 

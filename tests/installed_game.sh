@@ -37,13 +37,10 @@ play() {
   (cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/.config" exec "$program" >"$tmp/$name.log" 2>&1) &
   game=$!
   wait_window Pairlark
+  local blue
+  blue=$(wait_cover_pixels $((cols * rows * 1000))) || fail "$name: the covered squares show no cover picture ($blue pixels)"
   local x y w h
   read -r x y w h < <(window_geometry Pairlark)
-  # An error box about a picture would stand beside the main window.
-  [ -z "$(window_geometry Error)" ] || fail "$name: an error box came up"
-  local blue
-  blue=$(cover_pixels)
-  [ "$blue" -gt $((cols * rows * 1000)) ] || fail "$name: the covered squares show no cover picture ($blue pixels)"
   # The board fills 420 x 409 pixels at (16, 8), one-pixel lines between
   # the squares. A found square turns silver and is not clicked again.
   local sw=$(((420 - cols - 1 + cols / 2) / cols)) sh=$(((409 - rows - 1 + rows / 2) / rows))

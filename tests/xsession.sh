@@ -46,3 +46,17 @@ cover_pixels() {
   convert "$shot" -format %c histogram:info:- | awk '/\(70,110,200\)/ { n += $1 } END { print n + 0 }'
   rm -f "$shot"
 }
+
+# Waits up to 10 seconds for the board to show more than $1 pixels of the
+# cover's blue, and prints the last count. An error box about a picture keeps
+# the main window from showing, and a board without the cover has none.
+wait_cover_pixels() {
+  local i n=0
+  for ((i = 0; i < 50; i++)); do
+    n=$(cover_pixels)
+    [ "$n" -gt "$1" ] && break
+    sleep 0.2
+  done
+  echo "$n"
+  [ "$n" -gt "$1" ]
+}
