@@ -23,6 +23,7 @@ TdlgScores::TdlgScores(TGameForm* gameForm, QWidget* parent)
     ScoreGrid->SetRowCount(11);
     ScoreGrid->SetFixedRows(1);
     ScoreGrid->SetDefaultRowHeight(24);
+    ScoreGrid->setAccessibleName(QStringLiteral("Best scores"));
     // Shown only: no selection, scrolling or focus.
     ScoreGrid->setEnabled(false);
     btnClearScores = new QPushButton(QStringLiteral("Reset"), this);

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QToolTip>
 
+#include "dialogs/about.h"
 #include "dialogs/askname.h"
 #include "dialogs/scores.h"
 #include "game/gameform.h"
@@ -33,6 +34,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
 
     // Each window is created once for the whole run, in this order.
     TGameForm form(nullptr, LocateFiles());
+    TAboutBox AboutBox(form.SettingsFileName, &form);
+    form.AboutBox = &AboutBox;
     TdlgScores dlgScores(&form, &form);
     TdlgAskName dlgAskName(&form);
     dlgScores.dlgAskName = &dlgAskName;

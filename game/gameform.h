@@ -22,6 +22,7 @@ class QTimer;
 
 namespace pairlark {
 
+class TAboutBox;
 class TdlgScores;
 
 inline const QString kAppTitle = QStringLiteral("Pairlark");
@@ -57,6 +58,7 @@ public:
     QPushButton* btnExit;
     QTimer* Timer;
 
+    TAboutBox* AboutBox = nullptr;
     TdlgScores* dlgScores = nullptr;
 
     // Seams for tests: the generator and the screen width.
@@ -73,6 +75,8 @@ public:
     void PaintTarget(int item);
     void GameGridDrawCell(int col, int row, const TRect& rect);
     void GameGridSelectCell(int col, int row, bool& canSelect);
+    // What a screen reader says for a square: "covered", its item, "found".
+    QString GameGridCellName(int col, int row) const;
     void TimerTimer();
     // Writes the settings file; a failure is told once per run.
     void SaveSettings();

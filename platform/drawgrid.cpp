@@ -14,6 +14,7 @@ TDrawGrid::TDrawGrid(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    InstallGridAccessibility();
     colWidths_.assign(5, defaultColWidth_);
     rowHeights_.assign(5, defaultRowHeight_);
     ResizeSurface();
@@ -32,6 +33,7 @@ void TDrawGrid::SetColCount(int n)
     if (n < 1 || n == ColCount())
         return;
     colWidths_.resize(size_t(n), defaultColWidth_);
+    NotifyGridReset(this);
     if (col_ >= n)
         TrySelect(n - 1, row_);
 }
@@ -41,6 +43,7 @@ void TDrawGrid::SetRowCount(int n)
     if (n < 1 || n == RowCount())
         return;
     rowHeights_.resize(size_t(n), defaultRowHeight_);
+    NotifyGridReset(this);
     if (row_ >= n)
         TrySelect(col_, n - 1);
 }
@@ -100,11 +103,40 @@ bool TDrawGrid::TrySelect(int col, int row)
     bool can = true;
     if (OnSelectCell)
         OnSelectCell(col, row, can);
-    if (can) {
-        col_ = col;
-        row_ = row;
-    }
+    if (can)
+        MoveCurrent(col, row);
     return can;
+}
+
+void TDrawGrid::MoveCurrent(int col, int row)
+{
+    if (col == col_ && row == row_)
+        return;
+    col_ = col;
+    row_ = row;
+    NotifyGridCurrentChanged(this);
+}
+
+QString TDrawGrid::AccessibleCellName(int col, int row) const
+{
+    return OnCellName ? OnCellName(col, row) : QString();
+}
+
+QString TDrawGrid::AccessibleCellDescription(int col, int row) const
+{
+    return QStringLiteral("row %1, column %2").arg(row + 1).arg(col + 1);
+}
+
+QRect TDrawGrid::AccessibleCellRect(int col, int row) const
+{
+    return CellRect(col, row).ToQRect().translated(kBorder, kBorder);
+}
+
+bool TDrawGrid::AccessibleCurrentCell(int& col, int& row) const
+{
+    col = col_;
+    row = row_;
+    return true;
 }
 
 void TDrawGrid::ResizeSurface()
@@ -199,6 +231,7 @@ void TDrawGrid::Repaint()
     }
     DrawCells(QRegion(all));
     MarkPainted(all);
+    NotifyGridCellsChanged(this);
 }
 
 void TDrawGrid::RepaintCell(int col, int row)
@@ -208,6 +241,7 @@ void TDrawGrid::RepaintCell(int col, int row)
     const TRect cell = CellRect(col, row);
     DrawCell(col, row, cell);
     MarkPainted(cell.ToQRect());
+    NotifyGridCellsChanged(this);
 }
 
 void TDrawGrid::resizeEvent(QResizeEvent*)
@@ -255,8 +289,17 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent*)
 
 void TDrawGrid::keyPressEvent(QKeyEvent* e)
 {
+    const Qt::KeyboardModifiers held = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // A press on the current cell; held down, the key presses once.
+        if (held == Qt::NoModifier && !e->isAutoRepeat())
+            TrySelect(col_, row_);
+        else
+            QWidget::keyPressEvent(e);
+        return;
+    }
     int c = col_, r = row_;
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const bool ctrl = held & Qt::ControlModifier;
     switch (e->key()) {
     case Qt::Key_Left: --c; break;
     case Qt::Key_Right: ++c; break;
@@ -272,8 +315,19 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e)
     }
     c = std::clamp(c, 0, ColCount() - 1);
     r = std::clamp(r, 0, RowCount() - 1);
-    if (c != col_ || r != row_)
+    if (c == col_ && r == row_)
+        return;
+    if (ctrl)
+        MoveCurrent(c, r);
+    else
         TrySelect(c, r);
+}
+
+void TDrawGrid::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    // A screen reader hears the cell the keys will act on, not just the grid.
+    NotifyGridCurrentChanged(this);
 }
 
 }  // namespace pairlark

@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/gridaccessible.h"
 
 namespace pairlark {
 
-class TDrawGrid : public QWidget {
+// Keys: the arrows, Home, End, Page Up and Page Down move the current cell
+// and raise the selection; with Ctrl they only move it. Space and Enter
+// raise the selection of the current cell, as a press on it does.
+class TDrawGrid : public QWidget, public TAccessibleGrid {
 public:
     explicit TDrawGrid(QWidget* parent = nullptr);
 
@@ -22,6 +26,8 @@ public:
     std::function<void(int col, int row, const TRect& rect)> OnDrawCell;
     // Called before the current cell moves; clearing canSelect keeps it.
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+    // What a screen reader says for a cell.
+    std::function<QString(int col, int row)> OnCellName;
 
     TCanvas Canvas;
 
@@ -49,12 +55,20 @@ public:
     // Persistent surface (client area, inside the border).
     const QImage& Surface() const { return surface_; }
 
+    int AccessibleColCount() const override { return ColCount(); }
+    int AccessibleRowCount() const override { return RowCount(); }
+    QString AccessibleCellName(int col, int row) const override;
+    QString AccessibleCellDescription(int col, int row) const override;
+    QRect AccessibleCellRect(int col, int row) const override;
+    bool AccessibleCurrentCell(int& col, int& row) const override;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     static constexpr int kBorder = 1;
@@ -67,6 +81,7 @@ private:
     void DrawCell(int col, int row, const TRect& cell);
     void DrawCells(const QRegion& region);
     bool TrySelect(int col, int row);
+    void MoveCurrent(int col, int row);
     void MarkPainted(const QRect& clientRect);
 
     QImage surface_;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/about.h"
 #include "dialogs/askname.h"
 #include "dialogs/scores.h"
 #include "game/gameform.h"
@@ -51,6 +52,8 @@ public:
             f.write(settingsText);
         }
         form = std::make_unique<TGameForm>();
+        aboutBox = std::make_unique<TAboutBox>(settingsFile, form.get());
+        form->AboutBox = aboutBox.get();
         dlgScores = std::make_unique<TdlgScores>(form.get(), form.get());
         dlgAskName = std::make_unique<TdlgAskName>(form.get());
         dlgScores->dlgAskName = dlgAskName.get();
@@ -63,6 +66,7 @@ public:
     {
         dlgAskName.reset();
         dlgScores.reset();
+        aboutBox.reset();
         form.reset();
         SetMessageHook({});
         QDir::setCurrent(oldCwd_);
@@ -133,6 +137,7 @@ public:
     std::deque<int> answers;
     std::function<void(const MessageRequest&)> onMessage;
     std::unique_ptr<TGameForm> form;
+    std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TdlgScores> dlgScores;
     std::unique_ptr<TdlgAskName> dlgAskName;
 
