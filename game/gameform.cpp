@@ -74,7 +74,7 @@ int RoundHalfEven(double v)
 
 }  // namespace
 
-TGameForm::TGameForm(QWidget* parent)
+TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
     : QWidget(parent)
 {
     setWindowTitle(kAppTitle);
@@ -144,7 +144,8 @@ TGameForm::TGameForm(QWidget* parent)
         const QScreen* s = screen();
         return s ? s->geometry().width() : 1024;
     };
-    SettingsFileName = SettingsFilePath(QCoreApplication::applicationFilePath());
+    SettingsFileName = files.SettingsFile.isEmpty() ? SettingsFilePath(QCoreApplication::applicationFilePath())
+                                                    : files.SettingsFile;
 
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect g = s->availableGeometry();
@@ -152,11 +153,12 @@ TGameForm::TGameForm(QWidget* parent)
     }
 
     // FormCreate: the pictures first, then the one seeding of the run.
-    if (auto err = LoadPictureSet(Pictures))
+    if (auto err = LoadPictureSet(Pictures, files.PictureFolder))
         MessageDlgTitled(kAppTitle, *err, TMsgDlgType::Error, TMsgDlgButtons::Ok);
     // Dense screens draw the pictures' doubles where they are supplied.
     if (qApp->devicePixelRatio() > 1)
-        LoadDoubleSet(Pictures, kDoubleSetFolder);
+        LoadDoubleSet(Pictures, files.PictureFolder.isEmpty() ? kDoubleSetFolder
+                                                              : QDir(files.PictureFolder).filePath(kDoubleSetFolder));
     ownRng_.Randomize();
     setWindowIcon(AppIcon(Pictures.CoverPicture.Image(), Pictures.CoverPicture.ImageFor(2)));
 }

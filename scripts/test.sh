@@ -3,7 +3,9 @@
 # Sets up a fresh Debian 12 machine, builds Pairlark and runs every test:
 # the normal build, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the widget suites of both builds again on a real
-# X server, and a bounded run of the settings reader fuzzer.
+# X server, a bounded run of the settings reader fuzzer, and the Debian
+# package: built, checked by lintian, installed, started from a read-only home
+# folder, removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -69,3 +71,21 @@ cp tests/fixtures/*.ini "$corpus/"
 build-fuzz/tests/fuzz/fuzz_settings -max_total_time="${FUZZ_SECONDS:-60}" -max_len=8192 \
   -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
 echo "fuzzer: no crash, leak or failed check"
+
+echo "== Debian package"
+bash scripts/package.sh
+lintian --fail-on error,warning build-deb/pairlark_*.changes
+echo "lintian: no error, no warning"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 install -y ./build-deb/pairlark_*_"$(dpkg --print-architecture)".deb
+installed=$(dpkg -L pairlark)
+desktop-file-validate /usr/share/applications/io.github.pairlark.Pairlark.desktop
+appstreamcli validate --no-net /usr/share/metainfo/io.github.pairlark.Pairlark.metainfo.xml
+bash scripts/try-installed.sh /usr/games/pairlark
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 purge -y pairlark
+for f in $installed; do
+  [ -d "$f" ] || [ ! -e "$f" ] || { echo "left behind after removal: $f" >&2; exit 1; }
+done
+[ ! -e /usr/share/pairlark ] || { echo "left behind after removal: /usr/share/pairlark" >&2; exit 1; }
+echo "package: installs, starts from a read-only home, removes cleanly"

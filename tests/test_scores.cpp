@@ -274,14 +274,17 @@ private slots:
     {
         FormFixture f;
         f.Activate();
-        f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("no-such-dir/Plark.Ini"));
+        QFile plain(f.scratch.filePath(QStringLiteral("not-a-dir")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
         for (int i = 0; i < 2; ++i) {
             FormFixture::AnswerNextModal([](QWidget* w) { w->close(); });
             f.form->btnScores->click();
         }
         QCOMPARE(f.shown.size(), size_t(1));
         QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);
-        QVERIFY(f.shown[0].request.text.contains(QStringLiteral("no-such-dir")));
+        QVERIFY(f.shown[0].request.text.contains(QStringLiteral("not-a-dir")));
         QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("0"));
     }
 };
