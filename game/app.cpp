@@ -23,6 +23,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     if (!styleGiven)
         QApplication::setStyle(QStringLiteral("windows"));
     QCoreApplication::setApplicationName(kAppTitle);
+    // Ties the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PAIRLARK_APP_ID));
 
     // Hints show on an aqua background.
     QPalette tips = QToolTip::palette();
@@ -31,7 +33,7 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     QToolTip::setPalette(tips);
 
     // Each window is created once for the whole run, in this order.
-    TGameForm form;
+    TGameForm form(nullptr, LocateFiles());
     TAboutBox AboutBox(form.SettingsFileName, &form);
     form.AboutBox = &AboutBox;
     TdlgScores dlgScores(&form, &form);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settingsfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <sys/stat.h>
 
@@ -52,6 +54,10 @@ bool SaveSettings(const QString& fileName, const GameSettings& settings, const T
     if (existed && !S_ISREG(old.st_mode))
         return fail(QStringLiteral("It is not a regular file."));
     const std::string text = RenderSettings(ReadText(fileName), settings, scores);
+    // The player's configuration folder may not exist before the first save.
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
     QSaveFile f(fileName);
     // Unbuffered, so that a failed write reports its cause (a full disk, a
     // file size limit) at once instead of a later flush reporting none.

@@ -32,7 +32,8 @@ class TestScores : public QObject {
     Q_OBJECT
 
     // Plays a perfect game; the prompt gets `name` typed and is closed by
-    // `close`, then the best-scores dialog is inspected and closed with OK.
+    // `close`, then the best-scores dialog is inspected and closed with the
+    // Return key. Each dialog is answered once it is up and active.
     struct NewBestRun {
         QString promptTextAtStart = QStringLiteral("unset");
         bool promptFocused = false;
@@ -48,7 +49,7 @@ class TestScores : public QObject {
             TdlgAskName* prompt = f.dlgAskName.get();
             run.promptTextAtStart = prompt->edName->text();
             run.promptFocused = prompt->focusWidget() == prompt->edName;
-            QTest::keyClicks(prompt->edName, name);
+            FormFixture::TypeText(prompt, name);
             FormFixture::AnswerNextModal([&](QWidget* w2) {
                 QVERIFY(w2 == f.dlgScores.get());
                 run.scoresShown = true;
@@ -59,7 +60,7 @@ class TestScores : public QObject {
                 QVERIFY(row > 0);
                 run.rowScore = f.dlgScores->ScoreGrid->Cell(2, row);
                 run.rowName = f.dlgScores->ScoreGrid->Cell(3, row);
-                f.dlgScores->BitBtn1->click();
+                FormFixture::PressKey(w2, Qt::Key_Return);
             });
             close(prompt);
         });
@@ -123,7 +124,7 @@ private slots:
         FormFixture f;
         f.Activate();
         const NewBestRun run = PlayToNewBest(f, QStringLiteral("Ann"), [](TdlgAskName* p) {
-            QTest::keyClick(p->edName, Qt::Key_Return);
+            FormFixture::PressKey(p, Qt::Key_Return);
         });
         QCOMPARE(run.promptTextAtStart, QString());
         QVERIFY(run.promptFocused);
@@ -280,7 +281,7 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("missing directory") << "missing directory" << qt_error_string(ENOENT);
+        QTest::newRow("a file in the folder's place") << "a file in the folder's place" << QStringLiteral("cannot be made");
         QTest::newRow("a FIFO in its place") << "fifo" << QStringLiteral("It is not a regular file.");
         QTest::newRow("full disk") << "full disk" << qt_error_string(EFBIG);
     }
@@ -298,8 +299,12 @@ private slots:
         } bound;
         f.Activate();
         QCOMPARE(f.form->Settings, GameSettings{});
-        if (how == QLatin1String("missing directory"))
-            f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("no-such-dir/Plark.Ini"));
+        if (how == QLatin1String("a file in the folder's place")) {
+            QFile plain(f.scratch.filePath(QStringLiteral("not-a-dir")));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.close();
+            f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
+        }
         // A file size limit makes writes fail as a full disk would, for root too.
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit saved{};
