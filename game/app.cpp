@@ -25,6 +25,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     if (!styleGiven)
         QApplication::setStyle(QStringLiteral("windows"));
     QCoreApplication::setApplicationName(kAppTitle);
+    // Ties the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PAIRLARK_APP_ID));
     // The windows' own font for whatever sets none (message boxes, hints).
     // It is also the font every line edit first lays out its text in, before
     // it takes its widget's font: any other would be loaded for nothing.
@@ -37,7 +39,7 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     QToolTip::setPalette(tips);
 
     // Each window is created once for the whole run, in this order.
-    TGameForm form;
+    TGameForm form(nullptr, LocateFiles());
     TAboutBox AboutBox(form.SettingsFileName, &form);
     form.AboutBox = &AboutBox;
     TdlgScores dlgScores(&form, &form);

@@ -76,13 +76,15 @@ private:
     static constexpr TColor kColor = 0x00FFFFFF;
 
     void ResizeSurface();
+    // Lines and every cell, onto whatever the surface holds.
+    void DrawWhole();
     // The lines between cells and the background beyond them.
     void PaintLines(QPainter& p);
     void DrawCell(int col, int row, const TRect& cell);
     void DrawCells(const QRegion& region);
     bool TrySelect(int col, int row);
     void MoveCurrent(int col, int row);
-    void MarkPainted(const QRect& clientRect);
+    void ShowOnScreen(const QRect& clientRect);
 
     QImage surface_;
     std::vector<int> colWidths_;
@@ -91,7 +93,7 @@ private:
     int defaultRowHeight_ = 64;
     int col_ = 0;
     int row_ = 0;
-    QRegion painted_;  // drawn by request since the last paint event
+    bool drawnWhole_ = false;  // the surface has been drawn whole since it was made
 };
 
 }  // namespace pairlark

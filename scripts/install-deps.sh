@@ -10,6 +10,7 @@ pkgs=(
   clang libclang-rt-14-dev
   xvfb xauth imagemagick x11-utils xdotool
   libx11-dev libxdamage-dev
+  debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
   at-spi2-core dbus dbus-bin python3-pyatspi
 )
 missing=()

@@ -3,6 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "formfixture.h"
 #include "platform/stringgrid.h"
@@ -27,7 +32,8 @@ class TestScores : public QObject {
     Q_OBJECT
 
     // Plays a perfect game; the prompt gets `name` typed and is closed by
-    // `close`, then the best-scores dialog is inspected and closed with OK.
+    // `close`, then the best-scores dialog is inspected and closed with the
+    // Return key. Each dialog is answered once it is up and active.
     struct NewBestRun {
         QString promptTextAtStart = QStringLiteral("unset");
         bool promptFocused = false;
@@ -43,7 +49,7 @@ class TestScores : public QObject {
             TdlgAskName* prompt = f.dlgAskName.get();
             run.promptTextAtStart = prompt->edName->text();
             run.promptFocused = prompt->focusWidget() == prompt->edName;
-            QTest::keyClicks(prompt->edName, name);
+            FormFixture::TypeText(prompt, name);
             FormFixture::AnswerNextModal([&](QWidget* w2) {
                 QVERIFY(w2 == f.dlgScores.get());
                 run.scoresShown = true;
@@ -54,7 +60,7 @@ class TestScores : public QObject {
                 QVERIFY(row > 0);
                 run.rowScore = f.dlgScores->ScoreGrid->Cell(2, row);
                 run.rowName = f.dlgScores->ScoreGrid->Cell(3, row);
-                f.dlgScores->BitBtn1->click();
+                FormFixture::PressKey(w2, Qt::Key_Return);
             });
             close(prompt);
         });
@@ -118,7 +124,7 @@ private slots:
         FormFixture f;
         f.Activate();
         const NewBestRun run = PlayToNewBest(f, QStringLiteral("Ann"), [](TdlgAskName* p) {
-            QTest::keyClick(p->edName, Qt::Key_Return);
+            FormFixture::PressKey(p, Qt::Key_Return);
         });
         QCOMPARE(run.promptTextAtStart, QString());
         QVERIFY(run.promptFocused);
@@ -269,18 +275,53 @@ private slots:
         QVERIFY(f.shown.empty());
     }
 
+    // One box for the first save that fails, naming the file and the cause;
+    // the game goes on and later failures say nothing.
+    void aSaveThatFailsIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a file in the folder's place") << "a file in the folder's place" << QStringLiteral("cannot be made");
+        QTest::newRow("a FIFO in its place") << "fifo" << QStringLiteral("It is not a regular file.");
+        QTest::newRow("full disk") << "full disk" << qt_error_string(EFBIG);
+    }
     void aSaveThatFailsIsToldOnce()
     {
+        QFETCH(QString, how);
+        QFETCH(QString, cause);
         FormFixture f;
+        if (how == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(f.settingsFile).constData(), 0644), 0);
+        // Reading a FIFO would wait for ever; the alarm ends the test instead.
+        const struct Alarm {
+            Alarm() { alarm(20); }
+            ~Alarm() { alarm(0); }
+        } bound;
         f.Activate();
-        f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("no-such-dir/Plark.Ini"));
+        QCOMPARE(f.form->Settings, GameSettings{});
+        if (how == QLatin1String("a file in the folder's place")) {
+            QFile plain(f.scratch.filePath(QStringLiteral("not-a-dir")));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.close();
+            f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
+        }
+        // A file size limit makes writes fail as a full disk would, for root too.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit tiny = saved;
+        if (how == QLatin1String("full disk"))
+            tiny.rlim_cur = 200;
+        setrlimit(RLIMIT_FSIZE, &tiny);
         for (int i = 0; i < 2; ++i) {
             FormFixture::AnswerNextModal([](QWidget* w) { w->close(); });
             f.form->btnScores->click();
         }
+        setrlimit(RLIMIT_FSIZE, &saved);
         QCOMPARE(f.shown.size(), size_t(1));
         QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);
-        QVERIFY(f.shown[0].request.text.contains(QStringLiteral("no-such-dir")));
+        QVERIFY(f.shown[0].request.text.contains(QDir::toNativeSeparators(f.form->SettingsFileName)));
+        QVERIFY2(f.shown[0].request.text.contains(cause), qPrintable(f.shown[0].request.text));
         QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("0"));
     }
 };
