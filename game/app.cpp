@@ -5,9 +5,7 @@
 #include <QPalette>
 #include <QToolTip>
 
-#include "dialogs/askname.h"
-#include "dialogs/scores.h"
-#include "game/gameform.h"
+#include "game/windows.h"
 
 namespace pairlark {
 
@@ -29,12 +27,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
 
-    // Each window is created once for the whole run, in this order.
-    TGameForm form;
-    TdlgScores dlgScores(&form, &form);
-    TdlgAskName dlgAskName(&form);
-    dlgScores.dlgAskName = &dlgAskName;
-    form.dlgScores = &dlgScores;
+    GameWindows windows = CreateGameWindows();
+    TGameForm& form = *windows.GameForm;
 
     if (started)
         started(form);

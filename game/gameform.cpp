@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "dialogs/colorset.h"
 #include "dialogs/scores.h"
 #include "game/drawing.h"
 #include "game/glyphs.h"
@@ -301,7 +302,14 @@ void TGameForm::BitBtn1Click()
 
 void TGameForm::btnAboutClick() {}
 
-void TGameForm::btnColorsClick() {}
+void TGameForm::btnColorsClick()
+{
+    // Only OK has copied anything into the settings.
+    if (!dlgColors || dlgColors->exec() != mrOk)
+        return;
+    SaveSettings();
+    NewGame();
+}
 
 void TGameForm::btnScoresClick()
 {

@@ -21,6 +21,7 @@ class QTimer;
 
 namespace pairlark {
 
+class TdlgColors;
 class TdlgScores;
 
 inline const QString kAppTitle = QStringLiteral("Pairlark");
@@ -55,6 +56,7 @@ public:
     QPushButton* btnExit;
     QTimer* Timer;
 
+    TdlgColors* dlgColors = nullptr;
     TdlgScores* dlgScores = nullptr;
 
     // Seams for tests: the generator and the screen width.

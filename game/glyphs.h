@@ -11,6 +11,7 @@ QIcon AboutGlyph();    // a walking figure
 QIcon SetupGlyph();    // coloured squares with two double-headed arrows
 QIcon ExitGlyph();     // an open door under a green light
 QIcon CheckGlyph();    // a green check mark
+QIcon CancelGlyph();   // a red cross
 QIcon AppIcon(const QImage& cover);  // the program's icon: the cover tile
 constexpr int kGlyphSize = 20;
 

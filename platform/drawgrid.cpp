@@ -101,8 +101,14 @@ bool TDrawGrid::TrySelect(int col, int row)
     if (OnSelectCell)
         OnSelectCell(col, row, can);
     if (can) {
+        const int oldCol = col_, oldRow = row_;
         col_ = col;
         row_ = row;
+        // The focus frame follows the current cell.
+        if (DefaultDrawing && hasFocus() && (oldCol != col || oldRow != row)) {
+            RepaintCell(oldCol, oldRow);
+            RepaintCell(col, row);
+        }
     }
     return can;
 }
@@ -131,12 +137,20 @@ void TDrawGrid::ResizeSurface()
 
 void TDrawGrid::DrawCell(int col, int row, const TRect& cell)
 {
-    if (!OnDrawCell)
+    if (!OnDrawCell && !DefaultDrawing)
         return;
     // Whatever is larger than the cell (a big cover, a long label) is cut at
     // its edges rather than drawn over its neighbours.
     Canvas.SetClipRect(cell);
-    OnDrawCell(col, row, cell);
+    if (DefaultDrawing) {
+        Canvas.Brush.Color = kColor;
+        Canvas.Brush.Style = bsSolid;
+        Canvas.FillRect(cell);
+    }
+    if (OnDrawCell)
+        OnDrawCell(col, row, cell);
+    if (DefaultDrawing && col == col_ && row == row_ && hasFocus())
+        Canvas.DrawFocusRect(cell);
     Canvas.SetClipRect(std::nullopt);
 }
 
@@ -241,16 +255,45 @@ void TDrawGrid::paintEvent(QPaintEvent* e)
 void TDrawGrid::mousePressEvent(QMouseEvent* e)
 {
     setFocus(Qt::MouseFocusReason);
-    if (e->button() != Qt::LeftButton || (e->modifiers() & Qt::ShiftModifier))
-        return;
     int c, r;
-    if (MouseToCell(e->position().toPoint(), c, r))
+    if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier)
+        && MouseToCell(e->position().toPoint(), c, r)) {
         TrySelect(c, r);
+        clickPending_ = true;
+    }
+    if (OnMouseDown)
+        OnMouseDown(e->button(), e->position().toPoint());
 }
 
-void TDrawGrid::mouseDoubleClickEvent(QMouseEvent*)
+void TDrawGrid::mouseReleaseEvent(QMouseEvent* e)
 {
-    // The second press of a double click selects nothing.
+    if (e->button() != Qt::LeftButton || !clickPending_)
+        return;
+    clickPending_ = false;
+    if (OnClick)
+        OnClick();
+}
+
+void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The second press of a double click selects nothing and clicks nothing.
+    clickPending_ = false;
+    if (OnMouseDown)
+        OnMouseDown(e->button(), e->position().toPoint());
+}
+
+void TDrawGrid::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    if (DefaultDrawing)
+        RepaintCell(col_, row_);
+}
+
+void TDrawGrid::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    if (DefaultDrawing)
+        RepaintCell(col_, row_);
 }
 
 void TDrawGrid::keyPressEvent(QKeyEvent* e)
@@ -272,8 +315,8 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e)
     }
     c = std::clamp(c, 0, ColCount() - 1);
     r = std::clamp(r, 0, RowCount() - 1);
-    if (c != col_ || r != row_)
-        TrySelect(c, r);
+    if ((c != col_ || r != row_) && TrySelect(c, r) && OnClick)
+        OnClick();
 }
 
 }  // namespace pairlark

@@ -22,6 +22,17 @@ public:
     std::function<void(int col, int row, const TRect& rect)> OnDrawCell;
     // Called before the current cell moves; clearing canSelect keeps it.
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+    // After a press of the left button on a cell and its release, and
+    // whenever the keyboard moves the current cell.
+    std::function<void()> OnClick;
+    // Any button pressed on the grid, after the press has made its cell
+    // current; the position is in the grid's own coordinates.
+    std::function<void(Qt::MouseButton button, QPoint pos)> OnMouseDown;
+
+    // The grid's own painting of a cell: its background before OnDrawCell
+    // and, while the grid has the focus, a focus frame over the current
+    // cell after it. Off, every pixel of a cell is left to OnDrawCell.
+    bool DefaultDrawing = false;
 
     TCanvas Canvas;
 
@@ -53,8 +64,11 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     static constexpr int kBorder = 1;
@@ -77,6 +91,7 @@ private:
     int col_ = 0;
     int row_ = 0;
     QRegion painted_;  // drawn by request since the last paint event
+    bool clickPending_ = false;  // a left press on a cell awaits its release
 };
 
 }  // namespace pairlark

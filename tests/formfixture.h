@@ -13,9 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "dialogs/askname.h"
-#include "dialogs/scores.h"
-#include "game/gameform.h"
+#include "game/windows.h"
 #include "platform/drawgrid.h"
 #include "platform/messagebox.h"
 #include "testsupport.h"
@@ -50,11 +48,7 @@ public:
             f.open(QIODevice::WriteOnly);
             f.write(settingsText);
         }
-        form = std::make_unique<TGameForm>();
-        dlgScores = std::make_unique<TdlgScores>(form.get(), form.get());
-        dlgAskName = std::make_unique<TdlgAskName>(form.get());
-        dlgScores->dlgAskName = dlgAskName.get();
-        form->dlgScores = dlgScores.get();
+        windows = CreateGameWindows();
         form->SettingsFileName = settingsFile;
         form->SetRandomSource(&rng);
         form->ScreenWidth = [] { return 1024; };
@@ -63,6 +57,7 @@ public:
     {
         dlgAskName.reset();
         dlgScores.reset();
+        dlgColors.reset();
         form.reset();
         SetMessageHook({});
         QDir::setCurrent(oldCwd_);
@@ -132,9 +127,11 @@ public:
     std::vector<Shown> shown;
     std::deque<int> answers;
     std::function<void(const MessageRequest&)> onMessage;
-    std::unique_ptr<TGameForm> form;
-    std::unique_ptr<TdlgScores> dlgScores;
-    std::unique_ptr<TdlgAskName> dlgAskName;
+    GameWindows windows;
+    std::unique_ptr<TGameForm>& form = windows.GameForm;
+    std::unique_ptr<TdlgColors>& dlgColors = windows.dlgColors;
+    std::unique_ptr<TdlgScores>& dlgScores = windows.dlgScores;
+    std::unique_ptr<TdlgAskName>& dlgAskName = windows.dlgAskName;
 
 private:
     QString oldCwd_;
