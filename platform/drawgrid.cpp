@@ -282,16 +282,16 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* e)
         OnMouseDown(e->button(), e->position().toPoint());
 }
 
-void TDrawGrid::focusInEvent(QFocusEvent* e)
+// The base class would mark the whole grid for painting; only the focus
+// frame changes, and that is drawn with the current cell.
+void TDrawGrid::focusInEvent(QFocusEvent*)
 {
-    QWidget::focusInEvent(e);
     if (DefaultDrawing)
         RepaintCell(col_, row_);
 }
 
-void TDrawGrid::focusOutEvent(QFocusEvent* e)
+void TDrawGrid::focusOutEvent(QFocusEvent*)
 {
-    QWidget::focusOutEvent(e);
     if (DefaultDrawing)
         RepaintCell(col_, row_);
 }
