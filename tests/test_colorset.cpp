@@ -242,6 +242,9 @@ private slots:
         s.MustWin = 1;
         s.Palette[4] = kRed;
         DialogFixture f(s);
+        // A picture that did not load, and its mask, read after it.
+        f.pictures.Pictures[2].Free();
+        f.pictures.Masks[2].Free();
         TdlgColors& d = *f.dlg;
         d.FormActivate();
         QCOMPARE(d.ColorsGrid->ColCount(), 5);
@@ -259,6 +262,8 @@ private slots:
         // The previews: picture k through its mask, stretched over 22 x 22.
         QCOMPARE(CountColour(d.SelPict[0]->Picture(), QRect(0, 0, 22, 22), kGreen), 22 * 22);
         QCOMPARE(CountColour(d.SelPict[3]->Picture(), QRect(0, 0, 22, 22), kBlue), 22 * 22);
+        // Without its picture a preview keeps the white it was made with.
+        QCOMPARE(CountColour(d.SelPict[2]->Picture(), QRect(0, 0, 22, 22), kWhite), 22 * 22);
         // Again at the next showing, onto the same bitmaps: nothing changes.
         const QImage before = d.SelPict[0]->Picture();
         d.FormActivate();
