@@ -428,7 +428,7 @@ private slots:
         s.Palette[7] = kBlue;
         DialogFixture f(s);
         f.dlg->FormActivate();
-        QCOMPARE(CountColour(f.Cell(1, 2), QRect(0, 0, 32, 32), kBlue) > 900, true);
+        QCOMPARE(CountColour(f.Cell(1, 2), QRect(0, 0, 32, 32), kBlue), 1024);  // solid at first
         f.dlg->EditStyles[7] = bsBDiagonal;
         f.dlg->ColorsGrid->Repaint();
         const QImage cell = f.Cell(1, 2);
