@@ -28,6 +28,9 @@ TdlgAskName::TdlgAskName(QWidget* parent)
     edName = new QLineEdit(this);
     edName->setGeometry(153, 48, 121, 24);
     edName->setMaxLength(30);
+    edName->setAccessibleName(QStringLiteral("Enter your name"));
+    // Heard when the prompt comes up, before the name is asked.
+    setAccessibleDescription(Label1->text());
     BitBtn1 = MakeOkButton(this, QRect(116, 96, 81, 33));
     setTabOrder(edName, BitBtn1);
 }

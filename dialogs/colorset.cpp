@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "dialogs/dialogframe.h"
+#include "game/accessiblenames.h"
 #include "game/drawing.h"
 #include "game/glyphs.h"
 #include "platform/drawgrid.h"
@@ -135,11 +136,24 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     ColorsGrid->SetColCount(4);
     ColorsGrid->SetRowCount(4);
     ColorsGrid->DefaultDrawing = true;
+    ColorsGrid->EnterPresses = false;  // Enter is the OK button's
     ColorsGrid->setToolTip(kGridHint);
     ColorsGrid->setAccessibleName(QStringLiteral("Colors of the items"));
     ColorsGrid->OnDrawCell = [this](int c, int r, const TRect& rect) { ColorsGridDrawCell(c, r, rect); };
     ColorsGrid->OnClick = [this] { ColorsGridClick(); };
     ColorsGrid->OnMouseDown = [this](Qt::MouseButton, QPoint pos) { ColorsGridMouseDown(pos); };
+    // A screen reader hears each item as the board would show it.
+    ColorsGrid->OnCellName = [this](int c, int r) {
+        const int n = c * kPaletteSide + r;
+        GameSettings shown;
+        shown.ShowColors = content_.On(cbxColors);
+        shown.ShowLetters = content_.On(cbxLetters);
+        shown.ShowNumbers = content_.On(cbxNumbers);
+        shown.ShowPictures = content_.On(cbxPictures);
+        shown.Palette = EditPalette;
+        shown.PaletteStyles = EditStyles;
+        return ItemName(n, shown, pictures_.Pictures[size_t(n)].Present());
+    };
 
     // The arrows lie under the spin edits, which sit across their middles.
     Image1 = MakeImage(GroupBox, {32, 208, 161, 11});

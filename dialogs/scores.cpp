@@ -26,6 +26,7 @@ TdlgScores::TdlgScores(TBestScores& scores, const GameSettings& settings, std::f
     ScoreGrid->SetRowCount(11);
     ScoreGrid->SetFixedRows(1);
     ScoreGrid->SetDefaultRowHeight(24);
+    ScoreGrid->setAccessibleName(QStringLiteral("Best scores"));
     // Shown only: no selection, scrolling or focus.
     ScoreGrid->setEnabled(false);
     btnClearScores = new QPushButton(QStringLiteral("Reset"), this);

@@ -12,8 +12,10 @@
 #include <QTimer>
 #include <cmath>
 
+#include "dialogs/about.h"
 #include "dialogs/colorset.h"
 #include "dialogs/scores.h"
+#include "game/accessiblenames.h"
 #include "game/drawing.h"
 #include "game/glyphs.h"
 #include "platform/messagebox.h"
@@ -56,6 +58,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, QRect geom, const 
     return b;
 }
 
+// A counter shows its number; a screen reader hears it with its caption.
+void ShowCounter(QLabel* counter, const QLabel* caption, int value)
+{
+    counter->setText(QString::number(value));
+    counter->setAccessibleName(caption->text() + QLatin1Char(' ') + counter->text());
+}
+
 int RoundHalfEven(double v)
 {
     return static_cast<int>(std::nearbyint(v));
@@ -80,6 +89,8 @@ TGameForm::TGameForm(QWidget* parent)
     GameGrid->SetDefaultCellSize(64, 64);
     GameGrid->OnDrawCell = [this](int c, int r, const TRect& rect) { GameGridDrawCell(c, r, rect); };
     GameGrid->OnSelectCell = [this](int c, int r, bool& can) { GameGridSelectCell(c, r, can); };
+    GameGrid->OnCellName = [this](int c, int r) { return GameGridCellName(c, r); };
+    GameGrid->setAccessibleName(QStringLiteral("Board"));
 
     GroupBox2 = new QGroupBox(QStringLiteral("Find:"), this);
     GroupBox2->setGeometry(448, 8, 137, 73);
@@ -100,6 +111,9 @@ TGameForm::TGameForm(QWidget* parent)
     lblTries = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 45, 36, 16}, Qt::AlignLeft, true, kTriesGreen);
     Label1 = MakeLabel(GroupBox1, QStringLiteral("Best score:"), {17, 65, 67, 16}, Qt::AlignRight);
     lblBestScore = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 65, 36, 16}, Qt::AlignLeft, true);
+    ShowCounter(lblFound, Label2, 0);
+    ShowCounter(lblTries, Label3, 0);
+    ShowCounter(lblBestScore, Label1, 0);
 
     BitBtn1 = MakeButton(this, QStringLiteral("New game"), {448, 184, 137, 41}, NewGameGlyph());
     btnAbout = MakeButton(this, QStringLiteral("About..."), {448, 232, 137, 41}, AboutGlyph());
@@ -139,8 +153,11 @@ TGameForm::TGameForm(QWidget* parent)
     // FormCreate: the pictures first, then the one seeding of the run.
     if (auto err = LoadPictureSet(Pictures))
         MessageDlgTitled(kAppTitle, *err, TMsgDlgType::Error, TMsgDlgButtons::Ok);
+    // Dense screens draw the pictures' doubles where they are supplied.
+    if (qApp->devicePixelRatio() > 1)
+        LoadDoubleSet(Pictures, kDoubleSetFolder);
     ownRng_.Randomize();
-    setWindowIcon(AppIcon(Pictures.CoverPicture.Image()));
+    setWindowIcon(AppIcon(Pictures.CoverPicture.Image(), Pictures.CoverPicture.ImageFor(2)));
 }
 
 TGameForm::~TGameForm()
@@ -191,10 +208,10 @@ void TGameForm::NewGame()
     }
     GameGrid->Repaint();
     board.ResetCounters(BestScores);
-    lblBestScore->setText(QString::number(board.BestScore));
-    lblTries->setText(QString::number(board.TryCount));
+    ShowCounter(lblBestScore, Label1, board.BestScore);
+    ShowCounter(lblTries, Label3, board.TryCount);
     SetTriesColor(kTriesGreen);
-    lblFound->setText(QString::number(board.FoundCount));
+    ShowCounter(lblFound, Label2, board.FoundCount);
     board.DealItems(*rng_);
     ChooseTarget();
 }
@@ -207,6 +224,20 @@ void TGameForm::ChooseTarget()
 void TGameForm::PaintTarget(int item)
 {
     PaintTargetItem(Target->Canvas(), item, Settings, Pictures);
+    const bool picture = Pictures.Pictures[item].Present();
+    Target->setAccessibleName(ItemName(item, Settings, picture));
+    GroupBox2->setAccessibleName(FindName(item, Settings, picture));
+    // Heard also from the board, where the player is.
+    GameGrid->setAccessibleDescription(GroupBox2->accessibleName());
+}
+
+QString TGameForm::GameGridCellName(int col, int row) const
+{
+    const int i = CellIndex(col, row, board.LastRow);
+    if (i < 0 || i >= kMaxItems)
+        return QString();
+    const int item = board.CellItem[i];
+    return SquareName(board.CellState[i], item, Settings, Pictures.Pictures[item].Present());
 }
 
 void TGameForm::GameGridDrawCell(int col, int row, const TRect& rect)
@@ -229,7 +260,7 @@ void TGameForm::GameGridSelectCell(int col, int row, bool&)
 {
     const ClickResult r = board.Click(CellIndex(col, row, board.LastRow));
     if (r.tryCounted)
-        lblTries->setText(QString::number(board.TryCount));
+        ShowCounter(lblTries, Label3, board.TryCount);
     RepaintSquare(r.covered);
     RepaintSquare(r.shown);
 }
@@ -239,6 +270,9 @@ void TGameForm::SetTriesColor(TColor c)
     QPalette pal = lblTries->palette();
     pal.setColor(QPalette::WindowText, ToQColor(c));
     lblTries->setPalette(pal);
+    // What the red says to those who see it.
+    lblTries->setAccessibleDescription(c == kTriesRed ? QStringLiteral("the best score can no longer be beaten")
+                                                      : QString());
 }
 
 void TGameForm::TimerTimer()
@@ -247,12 +281,12 @@ void TGameForm::TimerTimer()
     case TickResult::Nothing:
         return;
     case TickResult::Hit:
-        lblFound->setText(QString::number(board.FoundCount));
+        ShowCounter(lblFound, Label2, board.FoundCount);
         ChooseTarget();
         GameGrid->Repaint();
         return;
     case TickResult::LastFound:
-        lblFound->setText(QString::number(board.FoundCount));
+        ShowCounter(lblFound, Label2, board.FoundCount);
         EndOfGame();
         return;
     case TickResult::CanBeat:
@@ -300,7 +334,11 @@ void TGameForm::BitBtn1Click()
     NewGame();
 }
 
-void TGameForm::btnAboutClick() {}
+void TGameForm::btnAboutClick()
+{
+    if (AboutBox)
+        AboutBox->exec();
+}
 
 void TGameForm::btnColorsClick()
 {
@@ -316,7 +354,7 @@ void TGameForm::btnScoresClick()
     if (dlgScores)
         dlgScores->exec();
     board.TakeBestScore(BestScores);
-    lblBestScore->setText(QString::number(board.BestScore));
+    ShowCounter(lblBestScore, Label1, board.BestScore);
 }
 
 void TGameForm::btnExitClick()

@@ -21,6 +21,7 @@ class QTimer;
 
 namespace pairlark {
 
+class TAboutBox;
 class TdlgColors;
 class TdlgScores;
 
@@ -56,6 +57,7 @@ public:
     QPushButton* btnExit;
     QTimer* Timer;
 
+    TAboutBox* AboutBox = nullptr;
     TdlgColors* dlgColors = nullptr;
     TdlgScores* dlgScores = nullptr;
 
@@ -73,6 +75,8 @@ public:
     void PaintTarget(int item);
     void GameGridDrawCell(int col, int row, const TRect& rect);
     void GameGridSelectCell(int col, int row, bool& canSelect);
+    // What a screen reader says for a square: "covered", its item, "found".
+    QString GameGridCellName(int col, int row) const;
     void TimerTimer();
     // Writes the settings file; a failure is told once per run.
     void SaveSettings();

@@ -1,26 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/glyphs.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <functional>
 
 namespace pairlark {
 
 namespace {
 
-// Draws at twice the size so high-density screens get a sharp picture.
-QIcon Make(const std::function<void(QPainter&)>& draw)
+using Drawing = std::function<void(QPainter&)>;
+
+// A glyph laid out on a kGlyphSize square and drawn afresh for every pixel
+// size asked of it, so it is sharp at any device pixel ratio.
+class DrawnGlyph : public QIconEngine {
+public:
+    explicit DrawnGlyph(Drawing draw) : draw_(std::move(draw)) {}
+
+    QIconEngine* clone() const override { return new DrawnGlyph(draw_); }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(qreal(size.width()) / kGlyphSize, qreal(size.height()) / kGlyphSize);
+            draw_(p);
+        }
+        // The greyed twin for the disabled look, made as the style makes it.
+        if (mode == QIcon::Disabled && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption opt;
+            return QApplication::style()->generatedIconPixmap(QIcon::Disabled, pm, &opt);
+        }
+        return pm;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect.topLeft(), pm);
+    }
+
+private:
+    Drawing draw_;
+};
+
+QIcon Make(Drawing draw)
 {
-    QPixmap pm(kGlyphSize * 2, kGlyphSize * 2);
-    pm.setDevicePixelRatio(2);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    p.end();
-    return QIcon(pm);
+    return QIcon(new DrawnGlyph(std::move(draw)));
 }
 
 void ArrowLine(QPainter& p, QPointF a, QPointF b)
@@ -97,12 +133,11 @@ QIcon ExitGlyph()
     });
 }
 
-QIcon AppIcon(const QImage& cover)
+// The cover tile without the grey of a covered square around it.
+static QPixmap IconFromCover(const QImage& cover)
 {
-    if (cover.isNull())
-        return {};
-    // The cover tile without the grey of a covered square around it.
     QImage icon = cover.convertToFormat(QImage::Format_ARGB32);
+    icon.setDevicePixelRatio(1);
     const QRgb grey = qRgb(128, 128, 128);
     for (int y = 0; y < icon.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
@@ -110,7 +145,18 @@ QIcon AppIcon(const QImage& cover)
             if (line[x] == grey)
                 line[x] = 0;
     }
-    return QIcon(QPixmap::fromImage(icon));
+    return QPixmap::fromImage(icon);
+}
+
+QIcon AppIcon(const QImage& cover, const QImage& doubleCover)
+{
+    if (cover.isNull())
+        return {};
+    // Both sizes: a dense screen's window frame and task bar pick the larger.
+    QIcon icon(IconFromCover(cover));
+    if (!doubleCover.isNull())
+        icon.addPixmap(IconFromCover(doubleCover));
+    return icon;
 }
 
 QIcon CheckGlyph()

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/pictureset.h"
 
+#include <QDir>
+#include <utility>
+#include <vector>
+
 namespace pairlark {
 
 QString PictureFileName(int item)
@@ -34,6 +38,30 @@ std::optional<QString> LoadPictureSet(PictureSet& set)
             return err;
     }
     return std::nullopt;
+}
+
+bool LoadDoubleSet(PictureSet& set, const QString& folder)
+{
+    const QDir dir(folder);
+    std::vector<std::pair<TBitmap*, TBitmap>> loaded;
+    const auto take = [&](TBitmap& normal, const QString& name) {
+        TBitmap dense;
+        if (dense.LoadFromFile(dir.filePath(name)) != TBitmap::LoadResult::Ok)
+            return false;
+        if (normal.Present() && QSize(dense.Width(), dense.Height()) != QSize(normal.Width(), normal.Height()) * 2)
+            return false;
+        loaded.emplace_back(&normal, std::move(dense));
+        return true;
+    };
+    if (!take(set.CoverPicture, QStringLiteral("TOLVA.BMP")))
+        return false;
+    for (int n = 0; n < kMaxItems; ++n)
+        if (!take(set.Pictures[n], PictureFileName(n)) || !take(set.Masks[n], MaskFileName(n)))
+            return false;
+    for (auto& [normal, dense] : loaded)
+        if (normal->Present())
+            normal->AssignDouble(dense.Image());
+    return true;
 }
 
 void FreePictureSet(PictureSet& set)

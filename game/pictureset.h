@@ -27,4 +27,12 @@ QString MaskFileName(int item);     // MASK1.BMP for item 0
 std::optional<QString> LoadPictureSet(PictureSet& set);
 void FreePictureSet(PictureSet& set);
 
+// The folder, beside the set, of the same 51 files at twice the resolution.
+inline const QString kDoubleSetFolder = QStringLiteral("2x");
+
+// Gives each present picture of the set its double from the folder, but only
+// when all 51 files there load and each is twice the size of its twin; else
+// the set stays as it was. Never a message: the normal set serves.
+bool LoadDoubleSet(PictureSet& set, const QString& folder);
+
 }  // namespace pairlark

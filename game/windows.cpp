@@ -3,16 +3,20 @@
 
 namespace pairlark {
 
-GameWindows CreateGameWindows()
+GameWindows CreateGameWindows(const QString& settingsFileName)
 {
     GameWindows w;
     w.GameForm = std::make_unique<TGameForm>();
     TGameForm* form = w.GameForm.get();
+    if (!settingsFileName.isEmpty())
+        form->SettingsFileName = settingsFileName;
+    w.AboutBox = std::make_unique<TAboutBox>(form->SettingsFileName, form);
     w.dlgColors = std::make_unique<TdlgColors>(form->Settings, form->Pictures, form);
     w.dlgScores = std::make_unique<TdlgScores>(form->BestScores, form->Settings, [form] { form->SaveSettings(); },
                                                form);
     w.dlgAskName = std::make_unique<TdlgAskName>(form);
     w.dlgScores->dlgAskName = w.dlgAskName.get();
+    form->AboutBox = w.AboutBox.get();
     form->dlgColors = w.dlgColors.get();
     form->dlgScores = w.dlgScores.get();
     return w;

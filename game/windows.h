@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "dialogs/about.h"
 #include "dialogs/askname.h"
 #include "dialogs/colorset.h"
 #include "dialogs/scores.h"
@@ -16,13 +17,16 @@ namespace pairlark {
 // dialogs before the main window that is their parent.
 struct GameWindows {
     std::unique_ptr<TGameForm> GameForm;
+    std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<TdlgColors> dlgColors;
     std::unique_ptr<TdlgScores> dlgScores;
     std::unique_ptr<TdlgAskName> dlgAskName;
 };
 
 // The main window first (which loads the pictures and seeds the
-// generator), then the dialogs, each given what it works on.
-GameWindows CreateGameWindows();
+// generator), then the about box, the setup dialog, the best-scores dialog
+// and the name prompt, each given what it works on. settingsFileName, when
+// given, replaces the settings file beside the executable.
+GameWindows CreateGameWindows(const QString& settingsFileName = QString());
 
 }  // namespace pairlark

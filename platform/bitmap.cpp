@@ -44,9 +44,19 @@ bool PixelDataComplete(const QByteArray& head, qint64 fileSize)
 
 }  // namespace
 
+bool TBitmap::AssignDouble(QImage image)
+{
+    if (image_.isNull() || image.size() != image_.size() * 2)
+        return false;
+    image.setDevicePixelRatio(2);
+    dense_ = std::move(image);
+    return true;
+}
+
 TBitmap::LoadResult TBitmap::LoadFromFile(const QString& fileName)
 {
     image_ = QImage();
+    dense_ = QImage();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return LoadResult::CannotOpen;

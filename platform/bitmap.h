@@ -16,15 +16,30 @@ public:
 
     LoadResult LoadFromFile(const QString& fileName);
     void Assign(QImage image) { image_ = std::move(image); }
-    void Free() { image_ = QImage(); }
+    void Free()
+    {
+        image_ = QImage();
+        dense_ = QImage();
+    }
+    // The same picture at twice the resolution, for surfaces denser than one
+    // pixel a unit; its sizes and every rule of drawing stay those of the
+    // normal picture. Taken only beside a present picture of half its size.
+    bool AssignDouble(QImage image);
 
     bool Present() const { return !image_.isNull(); }
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
     const QImage& Image() const { return image_; }
+    bool HasDouble() const { return !dense_.isNull(); }
+    // What to draw onto a surface of this device pixel ratio.
+    const QImage& ImageFor(qreal devicePixelRatio) const
+    {
+        return devicePixelRatio > 1 && !dense_.isNull() ? dense_ : image_;
+    }
 
 private:
     QImage image_;
+    QImage dense_;  // device pixel ratio 2
 };
 
 }  // namespace pairlark

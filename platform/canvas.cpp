@@ -159,7 +159,9 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& bmp)
         return;
     Painter p(*this);
     p->setCompositionMode(ToComposition(CopyMode));
-    p->drawImage(r.ToQRect(), bmp.Image());
+    // On a dense surface a picture's double is stretched into the same
+    // rectangle, over twice as many pixels each way.
+    p->drawImage(r.ToQRect(), bmp.ImageFor(surface_->devicePixelRatio()));
 }
 
 void TCanvas::DrawFocusRect(const TRect& r)

@@ -14,6 +14,7 @@ TDrawGrid::TDrawGrid(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    InstallGridAccessibility();
     colWidths_.assign(5, defaultColWidth_);
     rowHeights_.assign(5, defaultRowHeight_);
     ResizeSurface();
@@ -32,6 +33,7 @@ void TDrawGrid::SetColCount(int n)
     if (n < 1 || n == ColCount())
         return;
     colWidths_.resize(size_t(n), defaultColWidth_);
+    NotifyGridReset(this);
     if (col_ >= n)
         TrySelect(n - 1, row_);
 }
@@ -41,6 +43,7 @@ void TDrawGrid::SetRowCount(int n)
     if (n < 1 || n == RowCount())
         return;
     rowHeights_.resize(size_t(n), defaultRowHeight_);
+    NotifyGridReset(this);
     if (row_ >= n)
         TrySelect(col_, n - 1);
 }
@@ -100,17 +103,46 @@ bool TDrawGrid::TrySelect(int col, int row)
     bool can = true;
     if (OnSelectCell)
         OnSelectCell(col, row, can);
-    if (can) {
-        const int oldCol = col_, oldRow = row_;
-        col_ = col;
-        row_ = row;
-        // The focus frame follows the current cell.
-        if (DefaultDrawing && hasFocus() && (oldCol != col || oldRow != row)) {
-            RepaintCell(oldCol, oldRow);
-            RepaintCell(col, row);
-        }
-    }
+    if (can)
+        MoveCurrent(col, row);
     return can;
+}
+
+void TDrawGrid::MoveCurrent(int col, int row)
+{
+    if (col == col_ && row == row_)
+        return;
+    const int oldCol = col_, oldRow = row_;
+    col_ = col;
+    row_ = row;
+    // The focus frame follows the current cell.
+    if (DefaultDrawing && hasFocus()) {
+        RepaintCell(oldCol, oldRow);
+        RepaintCell(col, row);
+    }
+    NotifyGridCurrentChanged(this);
+}
+
+QString TDrawGrid::AccessibleCellName(int col, int row) const
+{
+    return OnCellName ? OnCellName(col, row) : QString();
+}
+
+QString TDrawGrid::AccessibleCellDescription(int col, int row) const
+{
+    return QStringLiteral("row %1, column %2").arg(row + 1).arg(col + 1);
+}
+
+QRect TDrawGrid::AccessibleCellRect(int col, int row) const
+{
+    return CellRect(col, row).ToQRect().translated(kBorder, kBorder);
+}
+
+bool TDrawGrid::AccessibleCurrentCell(int& col, int& row) const
+{
+    col = col_;
+    row = row_;
+    return true;
 }
 
 void TDrawGrid::ResizeSurface()
@@ -213,6 +245,7 @@ void TDrawGrid::Repaint()
     }
     DrawCells(QRegion(all));
     MarkPainted(all);
+    NotifyGridCellsChanged(this);
 }
 
 void TDrawGrid::RepaintCell(int col, int row)
@@ -222,6 +255,7 @@ void TDrawGrid::RepaintCell(int col, int row)
     const TRect cell = CellRect(col, row);
     DrawCell(col, row, cell);
     MarkPainted(cell.ToQRect());
+    NotifyGridCellsChanged(this);
 }
 
 void TDrawGrid::resizeEvent(QResizeEvent*)
@@ -288,6 +322,8 @@ void TDrawGrid::focusInEvent(QFocusEvent*)
 {
     if (DefaultDrawing)
         RepaintCell(col_, row_);
+    // A screen reader hears the cell the keys will act on, not just the grid.
+    NotifyGridCurrentChanged(this);
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent*)
@@ -298,8 +334,22 @@ void TDrawGrid::focusOutEvent(QFocusEvent*)
 
 void TDrawGrid::keyPressEvent(QKeyEvent* e)
 {
+    const Qt::KeyboardModifiers held = e->modifiers() & ~Qt::KeypadModifier;
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (e->key() == Qt::Key_Space || (enter && EnterPresses)) {
+        // A press on the current cell and its release; held down, the key
+        // presses once.
+        if (held == Qt::NoModifier && !e->isAutoRepeat()) {
+            TrySelect(col_, row_);
+            if (OnClick)
+                OnClick();
+        } else {
+            QWidget::keyPressEvent(e);
+        }
+        return;
+    }
     int c = col_, r = row_;
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const bool ctrl = held & Qt::ControlModifier;
     switch (e->key()) {
     case Qt::Key_Left: --c; break;
     case Qt::Key_Right: ++c; break;
@@ -315,8 +365,13 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e)
     }
     c = std::clamp(c, 0, ColCount() - 1);
     r = std::clamp(r, 0, RowCount() - 1);
-    if ((c != col_ || r != row_) && TrySelect(c, r) && OnClick)
+    if (c == col_ && r == row_)
+        return;
+    if (ctrl)
+        MoveCurrent(c, r);
+    else if (TrySelect(c, r) && OnClick)
         OnClick();
 }
+
 
 }  // namespace pairlark

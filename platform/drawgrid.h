@@ -11,10 +11,15 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/gridaccessible.h"
 
 namespace pairlark {
 
-class TDrawGrid : public QWidget {
+// Keys: the arrows, Home, End, Page Up and Page Down move the current cell
+// and raise the selection, then the click; with Ctrl they only move it.
+// Space and Enter raise the selection of the current cell and the click,
+// as a press on it and its release do.
+class TDrawGrid : public QWidget, public TAccessibleGrid {
 public:
     explicit TDrawGrid(QWidget* parent = nullptr);
 
@@ -22,8 +27,11 @@ public:
     std::function<void(int col, int row, const TRect& rect)> OnDrawCell;
     // Called before the current cell moves; clearing canSelect keeps it.
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
-    // After a press of the left button on a cell and its release, and
-    // whenever the keyboard moves the current cell.
+    // What a screen reader says for a cell.
+    std::function<QString(int col, int row)> OnCellName;
+    // After a press of the left button on a cell and its release, whenever
+    // the keyboard moves the current cell (but for a move with Ctrl), and
+    // after Space or Enter.
     std::function<void()> OnClick;
     // Any button pressed on the grid, after the press has made its cell
     // current; the position is in the grid's own coordinates.
@@ -33,6 +41,9 @@ public:
     // and, while the grid has the focus, a focus frame over the current
     // cell after it. Off, every pixel of a cell is left to OnDrawCell.
     bool DefaultDrawing = false;
+    // Off, Enter is left to the window (its default button) instead of
+    // pressing the current cell.
+    bool EnterPresses = true;
 
     TCanvas Canvas;
 
@@ -60,6 +71,13 @@ public:
     // Persistent surface (client area, inside the border).
     const QImage& Surface() const { return surface_; }
 
+    int AccessibleColCount() const override { return ColCount(); }
+    int AccessibleRowCount() const override { return RowCount(); }
+    QString AccessibleCellName(int col, int row) const override;
+    QString AccessibleCellDescription(int col, int row) const override;
+    QRect AccessibleCellRect(int col, int row) const override;
+    bool AccessibleCurrentCell(int& col, int& row) const override;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -81,6 +99,7 @@ private:
     void DrawCell(int col, int row, const TRect& cell);
     void DrawCells(const QRegion& region);
     bool TrySelect(int col, int row);
+    void MoveCurrent(int col, int row);
     void MarkPainted(const QRect& clientRect);
 
     QImage surface_;

@@ -8,6 +8,7 @@ namespace pairlark {
 TStringGrid::TStringGrid(QWidget* parent)
     : QWidget(parent)
 {
+    InstallGridAccessibility();
     SetColCount(5);
     SetRowCount(5);
 }
@@ -44,6 +45,7 @@ void TStringGrid::SetCell(int col, int row, const QString& text)
     if (row >= 0 && row < RowCount() && col >= 0 && col < ColCount()) {
         cells_[size_t(row)][size_t(col)] = text;
         update(CellRect(col, row));
+        NotifyGridCellsChanged(this);
     }
 }
 

@@ -7,9 +7,12 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/gridaccessible.h"
+
 namespace pairlark {
 
-class TStringGrid : public QWidget {
+// For screen readers a table whose fixed rows are its column headings.
+class TStringGrid : public QWidget, public TAccessibleGrid {
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
 
@@ -25,6 +28,12 @@ public:
     void SetCell(int col, int row, const QString& text);
     QString Cell(int col, int row) const { return cells_.at(size_t(row)).at(size_t(col)); }
     QRect CellRect(int col, int row) const;  // in widget coordinates
+
+    int AccessibleColCount() const override { return ColCount(); }
+    int AccessibleRowCount() const override { return RowCount(); }
+    int AccessibleHeaderRows() const override { return fixedRows_; }
+    QString AccessibleCellName(int col, int row) const override { return Cell(col, row); }
+    QRect AccessibleCellRect(int col, int row) const override { return CellRect(col, row); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -9,6 +9,7 @@ pkgs=(
   fonts-liberation fonts-noto-color-emoji
   clang libclang-rt-14-dev
   xvfb xauth imagemagick x11-utils xdotool
+  at-spi2-core dbus dbus-bin python3-pyatspi
 )
 missing=()
 for p in "${pkgs[@]}"; do

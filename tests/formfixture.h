@@ -48,8 +48,7 @@ public:
             f.open(QIODevice::WriteOnly);
             f.write(settingsText);
         }
-        windows = CreateGameWindows();
-        form->SettingsFileName = settingsFile;
+        windows = CreateGameWindows(settingsFile);
         form->SetRandomSource(&rng);
         form->ScreenWidth = [] { return 1024; };
     }
@@ -58,6 +57,7 @@ public:
         dlgAskName.reset();
         dlgScores.reset();
         dlgColors.reset();
+        aboutBox.reset();
         form.reset();
         SetMessageHook({});
         QDir::setCurrent(oldCwd_);
@@ -129,6 +129,7 @@ public:
     std::function<void(const MessageRequest&)> onMessage;
     GameWindows windows;
     std::unique_ptr<TGameForm>& form = windows.GameForm;
+    std::unique_ptr<TAboutBox>& aboutBox = windows.AboutBox;
     std::unique_ptr<TdlgColors>& dlgColors = windows.dlgColors;
     std::unique_ptr<TdlgScores>& dlgScores = windows.dlgScores;
     std::unique_ptr<TdlgAskName>& dlgAskName = windows.dlgAskName;

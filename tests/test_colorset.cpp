@@ -428,7 +428,7 @@ private slots:
         s.Palette[7] = kBlue;
         DialogFixture f(s);
         f.dlg->FormActivate();
-        QCOMPARE(CountColour(f.Cell(1, 2), QRect(0, 0, 32, 32), kBlue), 1024);  // solid at first
+        QVERIFY(CountColour(f.Cell(1, 2), QRect(0, 0, 32, 32), kBlue) > 900);  // solid at first, around its letter
         f.dlg->EditStyles[7] = bsBDiagonal;
         f.dlg->ColorsGrid->Repaint();
         const QImage cell = f.Cell(1, 2);
@@ -520,6 +520,31 @@ private slots:
         QTest::keyClick(d.ColorsGrid, Qt::Key_Down);
         QCOMPARE(f.opened.size(), size_t(2));
         QCOMPARE(f.opened[1].at, d.ColorsGrid->mapToGlobal(at));
+    }
+
+    // Space opens the menu on the current item, Ctrl with an arrow only
+    // moves, and Enter is the OK button's even in the grid.
+    void keyboardAlone()
+    {
+        GameSettings s;
+        SetContent(s, "CL");
+        DialogFixture f(s);
+        f.Show();
+        TdlgColors& d = *f.dlg;
+        d.ColorsGrid->setFocus();
+        QTest::keyClick(d.ColorsGrid, Qt::Key_Down, Qt::ControlModifier);
+        QVERIFY(f.opened.empty());
+        QCOMPARE(d.ColorsGrid->Row(), 1);
+        f.choose = [&d] { return d.menuHatch; };
+        QTest::keyClick(d.ColorsGrid, Qt::Key_Space);
+        QCOMPARE(f.opened.size(), size_t(1));
+        QCOMPARE(d.EditStyles[1], uint8_t(bsBDiagonal));
+        QVERIFY(d.ColorsGrid->AccessibleCellName(0, 1).contains(QStringLiteral("letter B")));
+        QTest::keyClick(d.ColorsGrid, Qt::Key_Return);
+        QCOMPARE(f.opened.size(), size_t(1));
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), 1);
+        QCOMPARE(f.settings.PaletteStyles[1], uint8_t(bsBDiagonal));
     }
 
     void hatchAndSolidFromTheMenu()

@@ -131,6 +131,10 @@ private slots:
         QTest::newRow("double click") << "double" << 1 << 2 << QPoint(2, 1);
         QTest::newRow("key moves") << "key" << 1 << 0 << QPoint(1, 0);
         QTest::newRow("key at the edge") << "edge" << 0 << 0 << QPoint(0, 0);
+        QTest::newRow("key moves with Ctrl") << "ctrl" << 0 << 0 << QPoint(1, 0);
+        QTest::newRow("Space") << "space" << 1 << 0 << QPoint(0, 0);
+        QTest::newRow("Enter") << "enter" << 1 << 0 << QPoint(0, 0);
+        QTest::newRow("Enter left to the window") << "enter off" << 0 << 0 << QPoint(0, 0);
     }
     void clicksAndPresses()
     {
@@ -155,7 +159,14 @@ private slots:
             QTest::mouseClick(&f.grid, Qt::LeftButton, Qt::ShiftModifier, at);
         else if (gesture == u"double")
             QTest::mouseDClick(f.grid.windowHandle(), Qt::LeftButton, {}, at);
-        else
+        else if (gesture == u"ctrl")
+            QTest::keyClick(&f.grid, Qt::Key_Right, Qt::ControlModifier);
+        else if (gesture == u"space")
+            QTest::keyClick(&f.grid, Qt::Key_Space);
+        else if (gesture.startsWith(u"enter")) {
+            f.grid.EnterPresses = gesture == u"enter";
+            QTest::keyClick(&f.grid, Qt::Key_Return);
+        } else
             QTest::keyClick(&f.grid, gesture == u"key" ? Qt::Key_Right : Qt::Key_Left);
         QCOMPARE(clicked, clicks);
         QCOMPARE(pressedAt.size(), presses);

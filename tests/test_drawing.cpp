@@ -312,6 +312,43 @@ private slots:
         QVERIFY(CountColour(img, img.rect(), kBlue) > 57 * 49 / 16);
     }
 
+    // A picture's double is drawn only onto a denser surface: at ratio 1
+    // every pixel stays as it was.
+    void aDoubleChangesNothingAtRatioOne()
+    {
+        const PictureSet plain = SmallSet();
+        PictureSet doubled = SmallSet();
+        QVERIFY(doubled.CoverPicture.AssignDouble(SolidImage(20, 20, kBlue)));
+        QVERIFY(doubled.Pictures[0].AssignDouble(SolidImage(16, 16, kBlue)));
+        QVERIFY(doubled.Masks[0].AssignDouble(SolidImage(16, 16, kBlack)));
+        QVERIFY(!doubled.Pictures[1].AssignDouble(SolidImage(16, 16, kBlue)));  // no picture to double
+        QVERIFY(!doubled.Masks[0].AssignDouble(SolidImage(17, 16, kBlack)));    // not twice the size
+        GameSettings s;
+        s.ShowColors = 1;
+        s.ShowLetters = 1;
+        const auto draw = [&s](const PictureSet& set, qreal dpr) {
+            QImage img = SolidImage(int(200 * dpr), int(80 * dpr), kWhite);
+            img.setDevicePixelRatio(dpr);
+            TCanvas c(&img);
+            c.Font.Size = kBoardFontSize;
+            DrawBoardCell(c, {0, 0, 82, 80}, cellHidden, 0, s, set);
+            DrawBoardCell(c, {90, 0, 172, 80}, cellShown, 0, s, set);
+            return img;
+        };
+        QCOMPARE(draw(doubled, 1), draw(plain, 1));
+        // The same cells at ratio 2 show the doubles' blue in the same places.
+        const QImage dense = draw(doubled, 2);
+        QCOMPARE(CountColour(dense, QRect(72, 70, 20, 20), kBlue), 400);    // the cover, 10 units
+        QCOMPARE(CountColour(dense, QRect(2 * 111, 2 * 20, 80, 80), kBlue), 6400);  // the picture square, 40 units
+        QCOMPARE(CountColour(dense, dense.rect(), kRed), 0);
+        QImage panel = SolidImage(114, 98, kWhite);
+        panel.setDevicePixelRatio(2);
+        TCanvas c(&panel);
+        PaintTargetItem(c, 0, GameSettings{}, doubled);
+        QCOMPARE(CountColour(panel, QRect(2 * 24, 2 * 20, 16, 16), kBlue), 256);  // 8 units at natural size
+        QCOMPARE(CountColour(panel, panel.rect(), kGreen), 0);
+    }
+
     void pictureWithoutMaskIsOredOntoTheFill()
     {
         PictureSet set = SmallSet();

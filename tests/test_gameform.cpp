@@ -196,6 +196,66 @@ private slots:
         QCOMPARE(f.form->board.TryCount, int16_t(2));
     }
 
+    // Keys on the board against the clicks that do the same: the same tries
+    // and squares, and Ctrl moves that uncover nothing.
+    void keysPlayAsClicks_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QList<QPoint>>("clicks");  // squares clicked for the same result
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<QPoint>("current");
+        QTest::newRow("space") << "Space" << QList<QPoint>{{0, 0}} << 1 << QPoint(0, 0);
+        QTest::newRow("return") << "Return" << QList<QPoint>{{0, 0}} << 1 << QPoint(0, 0);
+        QTest::newRow("keypad enter") << "Enter" << QList<QPoint>{{0, 0}} << 1 << QPoint(0, 0);
+        QTest::newRow("space twice covers again") << "Space, Space" << QList<QPoint>{{0, 0}, {0, 0}} << 1
+                                                  << QPoint(0, 0);
+        QTest::newRow("arrow, then space") << "Right, Space" << QList<QPoint>{{1, 0}, {1, 0}} << 1 << QPoint(1, 0);
+        QTest::newRow("ctrl arrows move only") << "Ctrl+Right, Ctrl+Down, Ctrl+Down, Ctrl+Up" << QList<QPoint>{}
+                                               << 0 << QPoint(1, 1);
+        QTest::newRow("ctrl arrow, then space") << "Ctrl+Right, Space" << QList<QPoint>{{1, 0}} << 1 << QPoint(1, 0);
+        QTest::newRow("ctrl end, then enter") << "Ctrl+End, Return" << QList<QPoint>{{2, 2}} << 1 << QPoint(2, 2);
+        QTest::newRow("ctrl page down, ctrl home") << "Ctrl+PgDown, Ctrl+Home" << QList<QPoint>{} << 0 << QPoint(0, 0);
+        QTest::newRow("ctrl page down, ctrl end") << "Ctrl+PgDown, Ctrl+End" << QList<QPoint>{} << 0 << QPoint(2, 2);
+        QTest::newRow("ctrl move away and back") << "Space, Ctrl+Right, Space" << QList<QPoint>{{0, 0}, {1, 0}} << 2
+                                                 << QPoint(1, 0);
+    }
+    void keysPlayAsClicks()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QList<QPoint>, clicks);
+        QFETCH(int, tries);
+        QFETCH(QPoint, current);
+        FormFixture byKeys, byClicks;
+        byKeys.Activate();
+        byClicks.Activate();
+        const QKeySequence seq(keys);
+        for (int i = 0; i < seq.count(); ++i)
+            QTest::keyClick(byKeys.form->GameGrid, seq[i].key(), seq[i].keyboardModifiers());
+        for (const QPoint& c : clicks)
+            byClicks.ClickSquare(CellIndex(c.x(), c.y(), 2));
+        QCOMPARE(byKeys.form->board.TryCount, int16_t(tries));
+        QCOMPARE(byKeys.form->board.TryCount, byClicks.form->board.TryCount);
+        QCOMPARE(byKeys.form->lblTries->text(), QString::number(tries));
+        QCOMPARE(byKeys.form->board.CellState, byClicks.form->board.CellState);
+        QCOMPARE(QPoint(byKeys.form->GameGrid->Col(), byKeys.form->GameGrid->Row()), current);
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(SquareCorner(byKeys, i), SquareCorner(byClicks, i));
+    }
+
+    void aHeldSpaceUncoversOnce()
+    {
+        FormFixture f;
+        f.Activate();
+        QTest::keyPress(f.form->GameGrid, Qt::Key_Space);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+            QApplication::sendEvent(f.form->GameGrid, &repeat);
+        }
+        QTest::keyRelease(f.form->GameGrid, Qt::Key_Space);
+        QCOMPARE(f.form->board.TryCount, int16_t(1));
+        QCOMPARE(f.form->board.CellState[0], uint8_t(cellShown));
+    }
+
     void aSmallerBoardStartsClean()
     {
         FormFixture f({}, "[Settings]\nRows=4\nCols=4\n");

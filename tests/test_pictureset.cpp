@@ -73,6 +73,79 @@ private slots:
         QVERIFY(!set.Masks[24].Present());
     }
 
+    // The double set, in its folder: used whole or not at all, never a message.
+    void theDoubleSet_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("complete") << "" << true;
+        QTest::newRow("a mask missing") << "missing MASK12.BMP" << false;
+        QTest::newRow("a picture not twice the size") << "small PICT3.BMP" << false;
+        QTest::newRow("a file not a picture") << "text TOLVA.BMP" << false;
+        QTest::newRow("no folder") << "no folder" << false;
+    }
+    void theDoubleSet()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, used);
+        QDir cwd;
+        QByteArray bigBmp;
+        QBuffer buf(&bigBmp);
+        buf.open(QIODevice::WriteOnly);
+        QVERIFY(test::SolidImage(10, 6, 0x00FF0000).convertToFormat(QImage::Format_RGB888).save(&buf, "BMP"));
+        QDir dense(dir_.filePath(QStringLiteral("2x")));
+        dense.removeRecursively();
+        if (change != QLatin1String("no folder")) {
+            QVERIFY(cwd.mkdir(QStringLiteral("2x")));
+            for (const QString& name : LoadingOrder()) {
+                QFile f(dense.filePath(name));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(bigBmp);
+            }
+            const QString file = change.section(QLatin1Char(' '), 1);
+            if (change.startsWith(QLatin1String("missing")))
+                QVERIFY(QFile::remove(dense.filePath(file)));
+            QFile f(dense.filePath(file));
+            if (change.startsWith(QLatin1String("small")) && f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write(goodBmp_);
+            if (change.startsWith(QLatin1String("text")) && f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write("not a picture\n");
+        }
+        PictureSet set;
+        QCOMPARE(LoadPictureSet(set), std::nullopt);
+        QCOMPARE(LoadDoubleSet(set, kDoubleSetFolder), used);
+        for (int i = 0; i < 51; ++i) {
+            const TBitmap& b = i == 0 ? set.CoverPicture : (i % 2 ? set.Pictures[(i - 1) / 2] : set.Masks[(i - 1) / 2]);
+            QCOMPARE(b.HasDouble(), used);
+            QCOMPARE(b.Width(), 5);  // the sizes drawn by stay the normal ones
+            QCOMPARE(b.ImageFor(2).devicePixelRatio(), used ? 2.0 : 1.0);
+            QCOMPARE(b.ImageFor(1).width(), 5);
+        }
+        dense.removeRecursively();
+    }
+
+    void aDoubleSetGivesNoPictureTheNormalSetLacks()
+    {
+        QVERIFY(QFile::remove(PictureFileName(6)));
+        QVERIFY(QDir().mkdir(QStringLiteral("2x")));
+        QByteArray bigBmp;
+        QBuffer buf(&bigBmp);
+        buf.open(QIODevice::WriteOnly);
+        QVERIFY(test::SolidImage(10, 6, 0x00FF0000).convertToFormat(QImage::Format_RGB888).save(&buf, "BMP"));
+        for (const QString& name : LoadingOrder()) {
+            QFile f(QStringLiteral("2x/") + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bigBmp);
+        }
+        PictureSet set;
+        QVERIFY(LoadPictureSet(set).has_value());
+        QVERIFY(LoadDoubleSet(set, kDoubleSetFolder));
+        QVERIFY(set.Pictures[5].HasDouble());
+        QVERIFY(!set.Pictures[6].Present());
+        QVERIFY(!set.Pictures[6].HasDouble());
+        QDir(QStringLiteral("2x")).removeRecursively();
+    }
+
     void aBadFileEndsTheLoading_data()
     {
         QTest::addColumn<QString>("file");

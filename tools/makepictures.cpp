@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's picture set: the cover "TOLVA.BMP" and, for each of the
-// 25 items, PICTn.BMP and its mask MASKn.BMP, into the directory given.
+// 25 items, PICTn.BMP and its mask MASKn.BMP, into the directory given; the
+// same 51 files drawn at twice the resolution into its folder "2x", which the
+// game uses on dense screens; and the about box's picture.
 //
-// Pictures are colour emoji rendered at 48 x 48. Each mask is black where the
-// picture is opaque and white elsewhere, and each picture is black where its
-// mask is white, so AND-ing the mask and OR-ing the picture lays the picture
-// cleanly over any background.
+// Pictures are colour emoji rendered at 48 x 48 (96 x 96 in "2x"). Each mask
+// is black where the picture is opaque and white elsewhere, and each picture
+// is black where its mask is white, so AND-ing the mask and OR-ing the
+// picture lays the picture cleanly over any background.
 
 #include <QDir>
 #include <QFont>
@@ -15,39 +17,14 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "game/pictureitems.h"
+#include "tools/aboutpicture.h"
 #include "tools/cover.h"
 
 namespace {
 
 constexpr int kSize = 48;
-
-const char* const kEmoji[25] = {
-    "\U0001F34E",  // red apple
-    "\U0001F34C",  // banana
-    "\U0001F353",  // strawberry
-    "\U0001F347",  // grapes
-    "\U0001F349",  // watermelon
-    "\U0001F436",  // dog
-    "\U0001F431",  // cat
-    "\U0001F430",  // rabbit
-    "\U0001F43B",  // bear
-    "\U0001F438",  // frog
-    "\U0001F437",  // pig
-    "\U0001F424",  // chick
-    "\U0001F41F",  // fish
-    "\U0001F98B",  // butterfly
-    "\U0001F41E",  // ladybird
-    "\U0001F697",  // car
-    "\U0001F682",  // steam engine
-    "\U0001F680",  // rocket
-    "\u26F5",      // sailing boat
-    "\u2600\uFE0F",  // sun
-    "\U0001F33B",  // sunflower
-    "\u2B50",      // star
-    "\U0001F308",  // rainbow
-    "\U0001F388",  // balloon
-    "\U0001F366",  // ice cream
-};
+constexpr int kCoverSize = 64;
 
 // Masks are pure black and white and are written one bit a pixel.
 bool Save(const QImage& img, const QString& path, bool mask = false)
@@ -61,7 +38,8 @@ bool Save(const QImage& img, const QString& path, bool mask = false)
     return true;
 }
 
-QImage RenderGlyph(const QString& text)
+// The picture at scale times its normal size.
+QImage RenderGlyph(const QString& text, int scale)
 {
     // Colour emoji come as fixed-size bitmaps; draw large and scale down
     // smoothly for clean edges.
@@ -85,11 +63,12 @@ QImage RenderGlyph(const QString& text)
         return {};
     const int side = std::max(box.width(), box.height());
     const QRect sq(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-    QImage out(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    const int size = kSize * scale;
+    QImage out(size, size, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(1, 1, kSize - 2, kSize - 2), big, sq);
+    p.drawImage(QRect(scale, scale, size - 2 * scale, size - 2 * scale), big, sq);
     return out;
 }
 
@@ -114,13 +93,34 @@ void Split(const QImage& art, QImage& picture, QImage& mask)
 }
 
 // The cover, on the grey of a covered square.
-QImage Cover()
+QImage Cover(int scale)
 {
-    QImage img(64, 64, QImage::Format_RGB32);
+    const int size = kCoverSize * scale;
+    QImage img(size, size, QImage::Format_RGB32);
     img.fill(QColor(128, 128, 128));
     QPainter p(&img);
-    pairlark::PaintCoverTile(p, QRectF(0, 0, 64, 64));
+    pairlark::PaintCoverTile(p, QRectF(0, 0, size, size));
     return img;
+}
+
+// The cover and the 25 pictures with their masks, at scale times their size.
+bool WriteSet(const QDir& dir, int scale)
+{
+    if (!QDir().mkpath(dir.path()) || !Save(Cover(scale), dir.filePath(QStringLiteral("TOLVA.BMP"))))
+        return false;
+    for (int n = 0; n < 25; ++n) {
+        const QImage art = RenderGlyph(QString::fromUtf8(pairlark::kPictureItems[n].emoji), scale);
+        if (art.isNull()) {
+            std::fprintf(stderr, "makepictures: the emoji font drew nothing for item %d\n", n);
+            return false;
+        }
+        QImage picture, mask;
+        Split(art, picture, mask);
+        if (!Save(picture, dir.filePath(QStringLiteral("PICT%1.BMP").arg(n + 1)))
+            || !Save(mask, dir.filePath(QStringLiteral("MASK%1.BMP").arg(n + 1)), true))
+            return false;
+    }
+    return true;
 }
 
 // The program's icon for the desktop, on a transparent background.
@@ -146,20 +146,13 @@ int main(int argc, char* argv[])
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(dir.path()))
         return 1;
-    if (!Save(Cover(), dir.filePath(QStringLiteral("TOLVA.BMP")))
-        || !Icon(128).save(dir.filePath(QStringLiteral("pairlark.png")), "PNG"))
+    if (!Icon(128).save(dir.filePath(QStringLiteral("pairlark.png")), "PNG"))
         return 1;
-    for (int n = 0; n < 25; ++n) {
-        const QImage art = RenderGlyph(QString::fromUtf8(kEmoji[n]));
-        if (art.isNull()) {
-            std::fprintf(stderr, "makepictures: the emoji font drew nothing for item %d\n", n);
-            return 1;
-        }
-        QImage picture, mask;
-        Split(art, picture, mask);
-        if (!Save(picture, dir.filePath(QStringLiteral("PICT%1.BMP").arg(n + 1)))
-            || !Save(mask, dir.filePath(QStringLiteral("MASK%1.BMP").arg(n + 1)), true))
-            return 1;
-    }
+    if (!WriteSet(dir, 1) || !WriteSet(QDir(dir.filePath(QStringLiteral("2x"))), 2))
+        return 1;
+    // The about box's picture, for single and double density screens.
+    if (!pairlark::AboutPicture(1).save(dir.filePath(QStringLiteral("about.png")), "PNG")
+        || !pairlark::AboutPicture(2).save(dir.filePath(QStringLiteral("about@2x.png")), "PNG"))
+        return 1;
     return 0;
 }

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/about.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+#include "dialogs/dialogframe.h"
+#include "platform/canvas.h"
+
+#ifndef PAIRLARK_VERSION
+#error "the build passes PAIRLARK_VERSION, the project's version"
+#endif
+#ifndef PAIRLARK_SYSTEM
+#error "the build passes PAIRLARK_SYSTEM, the system it builds for"
+#endif
+
+namespace pairlark {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geom, const QFont& font, bool wrap = false)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geom);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(wrap);
+    return l;
+}
+
+}  // namespace
+
+TAboutPicture::TAboutPicture(QWidget* parent)
+    : QWidget(parent)
+{
+    setAccessibleName(QStringLiteral("Squares of the board, one turned over to show an apple"));
+}
+
+void TAboutPicture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    // Device pixels to the pixel, from what is painted on: the screen, or an
+    // image the control is rendered into.
+    const bool dense = std::max(devicePixelRatioF(), p.deviceTransform().m11()) > 1.0;
+    QPixmap& pm = dense ? twice_ : single_;
+    if (pm.isNull())
+        pm.load(dense ? QStringLiteral(":/about@2x.png") : QStringLiteral(":/about.png"));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), pm);
+}
+
+QString TAboutBox::VersionLine()
+{
+    return QStringLiteral("Version %1, %2 bit (%3)")
+        .arg(QStringLiteral(PAIRLARK_VERSION))
+        .arg(QT_POINTER_SIZE * 8)
+        .arg(QStringLiteral(PAIRLARK_SYSTEM));
+}
+
+TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent)
+    : QDialog(parent)
+{
+    SetUpDialogFrame(this, QStringLiteral("About Pairlark"), QSize(329, 215));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(8, 8, 313, 161);
+    // A box frame drawn sunken: a lowered outer and a raised inner bevel.
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
+
+    ProgramIcon = new TAboutPicture(Panel1);
+    ProgramIcon->setGeometry(8, 10, 107, 135);
+
+    const QFont big = MakeFont(QStringLiteral("Arial"), 16, true);
+    ProductName = MakeLabel(Panel1, QStringLiteral("Pairlark"), {122, 7, 139, 42}, big);
+    QPalette blue = ProductName->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    ProductName->setPalette(blue);
+
+    const QFont small = MakeFont(QStringLiteral("Arial"), 12);
+    Version = MakeLabel(Panel1, VersionLine(), {122, 46, 148, 15}, small);
+    // Within the panel's inner edge; the settings file's place, the one line
+    // of unknown length, comes last where it has room for two lines.
+    constexpr int kWidth = 183;
+    lblMaker = MakeLabel(Panel1, QStringLiteral("By the Pairlark developers"), {122, 71, kWidth, 15}, small);
+    lblWhat = MakeLabel(Panel1, QStringLiteral("Memory game for young children"), {122, 86, kWidth, 15}, small);
+    lblLicence = MakeLabel(Panel1, QStringLiteral("Free software: GPL-3.0-or-later"), {122, 101, kWidth, 15},
+                           small, true);
+    lblQt = MakeLabel(Panel1, QStringLiteral("Runs on Qt %1").arg(QString::fromLatin1(qVersion())),
+                      {122, 116, kWidth, 15}, small, true);
+    // A path too long for a line is shortened in its middle; the hint has it whole.
+    const QString path = QDir::toNativeSeparators(settingsFileName);
+    const QString shown = QFontMetrics(small).elidedText(path, Qt::ElideMiddle, kWidth);
+    lblSettings = MakeLabel(Panel1, QStringLiteral("Settings: %1").arg(shown), {122, 131, kWidth, 28}, small, true);
+    lblSettings->setToolTip(path);
+
+    // Closes the box; so do Enter and the frame's close box.
+    OKButton = MakeOkButton(this, QRect(186, 176, 97, 33), QStringLiteral("Close"));
+}
+
+void TAboutBox::showEvent(QShowEvent* e)
+{
+    CentreOnScreen(this);
+    QDialog::showEvent(e);
+    OKButton->setFocus();
+}
+
+}  // namespace pairlark

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a screen reader says for the board and the item to find: the words
+// for what a sighted player sees on a square or in the panel.
+
+#include <QString>
+
+#include "game/gamesettings.h"
+
+namespace pairlark {
+
+// The name of the nearest of a fixed list of plain colour names ("red",
+// "light blue", "dark grey"...), by distance in CIELAB.
+QString ColorName(TColor color);
+
+// The item as the game shows it with these settings, parts in the order
+// picture, letter, number, fill: "banana", "red, hatched", "letter C",
+// "number 2", "letter C, number 2, on red". "blank" when nothing shows but
+// the neutral fill. hasPicture: the item's picture is loaded.
+QString ItemName(int item, const GameSettings& settings, bool hasPicture);
+
+// A square by its state: "covered", the item, or "found".
+QString SquareName(uint8_t state, int item, const GameSettings& settings, bool hasPicture);
+
+// The panel: "Find: banana".
+QString FindName(int item, const GameSettings& settings, bool hasPicture);
+
+}  // namespace pairlark

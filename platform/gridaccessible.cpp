@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/gridaccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <map>
+#include <utility>
+
+namespace pairlark {
+
+namespace {
+
+TAccessibleGrid* GridOf(QWidget* w)
+{
+    return dynamic_cast<TAccessibleGrid*>(w);
+}
+
+class TGridAccessible;
+
+// One cell, kept for as long as its table; it answers for its column and row
+// whatever the grid's size, and is not valid while it lies outside the grid.
+class TGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TGridCellAccessible(QWidget* grid, int col, int row) : grid_(grid), col_(col), row_(row) {}
+
+    bool isValid() const override
+    {
+        const TAccessibleGrid* g = Grid();
+        return g && col_ < g->AccessibleColCount() && row_ < g->AccessibleRowCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        switch (t) {
+        case QAccessible::Name: return Grid()->AccessibleCellName(col_, row_);
+        case QAccessible::Description: return Grid()->AccessibleCellDescription(col_, row_);
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = Grid()->AccessibleCellRect(col_, row_);
+        return QRect(grid_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return IsHeader() ? QAccessible::ColumnHeader : QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        if (!grid_->isVisible())
+            s.invisible = true;
+        int c, r;
+        if (!IsHeader() && Grid()->AccessibleCurrentCell(c, r)) {
+            // The grid has a current cell: every cell can become it.
+            s.selectable = s.focusable = true;
+            s.selected = IsCurrent();
+            s.focused = s.selected && grid_->hasFocus();
+        }
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableCellInterface && !IsHeader())
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return IsCurrent(); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return col_; }
+    int rowIndex() const override { return Grid() ? row_ - Grid()->AccessibleHeaderRows() : -1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    TAccessibleGrid* Grid() const { return grid_ ? GridOf(grid_) : nullptr; }
+    bool IsHeader() const { return Grid() && row_ < Grid()->AccessibleHeaderRows(); }
+    bool IsCurrent() const
+    {
+        int c, r;
+        return Grid() && Grid()->AccessibleCurrentCell(c, r) && c == col_ && r == row_;
+    }
+
+    QPointer<QWidget> grid_;
+    int col_, row_;
+};
+
+class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit TGridAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Table) {}
+    ~TGridAccessible() override
+    {
+        for (const auto& [at, id] : cells_)
+            QAccessible::deleteAccessibleInterface(id.first);
+    }
+
+    int childCount() const override { return Cols() * Rows(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return Cell(index % Cols(), index / Cols());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (const auto& [at, id] : cells_)
+            if (QAccessible::accessibleInterface(id.first) == child && at.first < Cols() && at.second < Rows())
+                return at.second * Cols() + at.first;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+        for (int r = 0; r < Rows(); ++r)
+            for (int c = 0; c < Cols(); ++c)
+                if (Grid()->AccessibleCellRect(c, r).contains(p))
+                    return Cell(c, r);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        int c, r;
+        if (widget()->hasFocus() && Grid()->AccessibleCurrentCell(c, r))
+            return Cell(c, r);
+        return nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The table: heading rows are not counted among its rows.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        const int r = row + Headers();
+        if (row < 0 || column < 0 || r >= Rows() || column >= Cols())
+            return nullptr;
+        return Cell(column, r);
+    }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        int c, r;
+        if (Grid()->AccessibleCurrentCell(c, r) && c < Cols() && r < Rows())
+            return {Cell(c, r)};
+        return {};
+    }
+    QString columnDescription(int column) const override
+    {
+        return Headers() > 0 && column >= 0 && column < Cols() ? Grid()->AccessibleCellName(column, 0) : QString();
+    }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return Cols(); }
+    int rowCount() const override { return Rows() - Headers(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    QAccessibleInterface* Cell(int col, int row) const
+    {
+        auto it = cells_.find({col, row});
+        if (it == cells_.end()) {
+            auto* cell = new TGridCellAccessible(widget(), col, row);
+            const QAccessible::Id id = QAccessible::registerAccessibleInterface(cell);
+            it = cells_.emplace(std::pair(col, row), std::pair(id, cell->text(QAccessible::Name))).first;
+        }
+        return QAccessible::accessibleInterface(it->second.first);
+    }
+
+    // Announces the cells whose names differ from what was last said.
+    void CellsChanged()
+    {
+        for (auto& [at, entry] : cells_) {
+            if (at.first >= Cols() || at.second >= Rows())
+                continue;
+            const QString name = Grid()->AccessibleCellName(at.first, at.second);
+            if (name == entry.second)
+                continue;
+            entry.second = name;
+            QAccessibleEvent e(widget(), QAccessible::NameChanged);
+            e.setChild(at.second * Cols() + at.first);
+            QAccessible::updateAccessibility(&e);
+        }
+    }
+
+private:
+    TAccessibleGrid* Grid() const { return GridOf(widget()); }
+    int Cols() const { return Grid()->AccessibleColCount(); }
+    int Rows() const { return Grid()->AccessibleRowCount(); }
+    int Headers() const { return Grid()->AccessibleHeaderRows(); }
+
+    // By column and row: the cell's interface and the name last told.
+    mutable std::map<std::pair<int, int>, std::pair<QAccessible::Id, QString>> cells_;
+};
+
+QList<QAccessibleInterface*> TGridCellAccessible::columnHeaderCells() const
+{
+    QList<QAccessibleInterface*> heads;
+    auto* table = dynamic_cast<TGridAccessible*>(parent());
+    if (!table || !Grid())
+        return heads;
+    for (int r = 0; r < Grid()->AccessibleHeaderRows(); ++r)
+        heads << table->Cell(col_, r);
+    return heads;
+}
+
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (w && GridOf(w))
+        return new TGridAccessible(w);
+    return nullptr;
+}
+
+TGridAccessible* TableOf(QWidget* grid)
+{
+    if (!QAccessible::isActive() || !grid)
+        return nullptr;
+    return dynamic_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+}
+
+}  // namespace
+
+void InstallGridAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(&Factory), true);
+    (void)installed;
+}
+
+void NotifyGridCellsChanged(QWidget* grid)
+{
+    if (TGridAccessible* t = TableOf(grid))
+        t->CellsChanged();
+}
+
+void NotifyGridCurrentChanged(QWidget* grid)
+{
+    TGridAccessible* t = TableOf(grid);
+    TAccessibleGrid* g = GridOf(grid);
+    int c, r;
+    if (!t || !g || !g->AccessibleCurrentCell(c, r))
+        return;
+    const int index = r * g->AccessibleColCount() + c;
+    if (grid->hasFocus()) {
+        QAccessibleEvent focus(grid, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAccessibleEvent selection(grid, QAccessible::Selection);
+    selection.setChild(index);
+    QAccessible::updateAccessibility(&selection);
+}
+
+void NotifyGridReset(QWidget* grid)
+{
+    if (TableOf(grid)) {
+        QAccessibleTableModelChangeEvent e(grid, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&e);
+    }
+}
+
+}  // namespace pairlark

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs board_tree.py against the game in BUILD_DIR on an X server on a free
+# display, with a D-Bus session (and so an accessibility bus) of its own,
+# bounded in time. Debian's own Python: the bindings come as a Debian package.
+set -euo pipefail
+build=${1:?usage: run.sh BUILD_DIR}
+here=$(cd "$(dirname "$0")" && pwd)
+export NO_AT_BRIDGE=0 GTK_MODULES=
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+timeout --kill-after=10 120 \
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  dbus-run-session -- /usr/bin/python3 "$here/board_tree.py" "$build"

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game at 200%: run with QT_SCALE_FACTOR=2.
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "formfixture.h"
+#include "game/drawing.h"
+
+using namespace pairlark;
+using pairlark::test::FormFixture;
+
+namespace {
+
+// How many device columns of the area differ from the column before them.
+// A picture stretched from n columns shows at most n such changes.
+int ColumnChanges(const QImage& img, const QRect& area)
+{
+    int changes = 0;
+    for (int x = area.left() + 1; x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (img.pixel(x, y) != img.pixel(x - 1, y)) {
+                ++changes;
+                break;
+            }
+    return changes;
+}
+
+QRect DeviceRect(const QRect& logical, int dpr)
+{
+    return QRect(logical.topLeft() * dpr, logical.size() * dpr);
+}
+
+bool CopySet(const QDir& from, const QDir& to)
+{
+    for (const QString& name : from.entryList({QStringLiteral("*.BMP")}, QDir::Files))
+        if (!QFile::copy(from.filePath(name), to.filePath(name)))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class TestHiDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+
+    void picturesUseTheDoubleSet_data()
+    {
+        QTest::addColumn<QString>("change");  // what is done to the double set
+        QTest::addColumn<bool>("doubled");
+        QTest::newRow("complete") << "" << true;
+        QTest::newRow("one file missing") << "remove" << false;
+        QTest::newRow("one file of the normal size") << "small" << false;
+        QTest::newRow("no folder") << "no folder" << false;
+    }
+    void picturesUseTheDoubleSet()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, doubled);
+        const QDir built(qEnvironmentVariable("PAIRLARK_PICTURES"));
+        QTemporaryDir pics;
+        const QDir normal(pics.path());
+        QVERIFY(CopySet(built, normal));
+        if (change != QLatin1String("no folder")) {
+            QVERIFY(normal.mkdir(QStringLiteral("2x")));
+            const QDir dense(normal.filePath(QStringLiteral("2x")));
+            QVERIFY(CopySet(QDir(built.filePath(QStringLiteral("2x"))), dense));
+            if (change == QLatin1String("remove"))
+                QVERIFY(QFile::remove(dense.filePath(QStringLiteral("MASK25.BMP"))));
+            if (change == QLatin1String("small")) {
+                QVERIFY(QFile::remove(dense.filePath(QStringLiteral("PICT9.BMP"))));
+                QVERIFY(QFile::copy(normal.filePath(QStringLiteral("PICT9.BMP")), dense.filePath(QStringLiteral("PICT9.BMP"))));
+            }
+        }
+        FormFixture f(pics.path());
+        f.Activate();
+        QVERIFY(f.shown.empty());  // never a message for the double set
+        QCOMPARE(f.form->Pictures.CoverPicture.HasDouble(), doubled);
+
+        // The panel: the picture at its own size, centred; 48 units wide.
+        const int item = f.form->board.CellItem[f.form->board.TargetCell];
+        const QImage& panel = f.form->Target->Picture();
+        QCOMPARE(panel.devicePixelRatio(), 2.0);
+        const QRect inPanel = DeviceRect(QRect(4, 0, 48, 48), 2);
+        const int panelChanges = ColumnChanges(panel, inPanel);
+        QVERIFY2(doubled ? panelChanges > 60 : panelChanges <= 48, qPrintable(QString::number(panelChanges)));
+        if (doubled) {
+            // Pixel for pixel the double picture wherever its mask lets it through.
+            const QImage pict(normal.filePath(QStringLiteral("2x/") + PictureFileName(item)));
+            const QImage mask(normal.filePath(QStringLiteral("2x/") + MaskFileName(item)));
+            int through = 0;
+            for (int y = 0; y < 96; ++y)
+                for (int x = 0; x < 96; ++x)
+                    if (qGray(mask.pixel(x, y)) == 0) {
+                        ++through;
+                        QCOMPARE(panel.pixel(inPanel.left() + x, y) & 0xFFFFFF, pict.pixel(x, y) & 0xFFFFFF);
+                    }
+            QVERIFY(through > 1000);
+        }
+
+        // A board square: its picture stretched over 66 units.
+        const int cell = f.form->board.TargetCell;
+        f.ClickSquare(cell);
+        const int rows = f.form->board.LastRow + 1;
+        const QRect square = PictureSquare(f.form->GameGrid->CellRect(cell / rows, cell % rows)).ToQRect();
+        QCOMPARE(square.width(), 66);
+        const QImage& board = f.form->GameGrid->Surface();
+        QCOMPARE(board.devicePixelRatio(), 2.0);
+        const int boardChanges = ColumnChanges(board, DeviceRect(square, 2));
+        QVERIFY2(doubled ? boardChanges > 60 : boardChanges <= 48, qPrintable(QString::number(boardChanges)));
+    }
+
+    void glyphsAreDrawnAtTheDevicePixelRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("3") << 3.0;
+    }
+    void glyphsAreDrawnAtTheDevicePixelRatio()
+    {
+        QFETCH(qreal, ratio);
+        FormFixture f;
+        const QPixmap pm = f.form->BitBtn1->icon().pixmap(QSize(20, 20), ratio);
+        QCOMPARE(pm.size(), QSize(20, 20) * ratio);
+        QCOMPARE(pm.devicePixelRatio(), ratio);
+        // The grey squares of the glyph, drawn at this size: some pixel is
+        // plain grey, not a blend.
+        const QImage img = pm.toImage();
+        int grey = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                grey += img.pixel(x, y) == qRgb(128, 128, 128);
+        QVERIFY(grey > 16);
+    }
+
+    void theProgramIconHasBothSizes()
+    {
+        FormFixture f;
+        const QList<QSize> sizes = f.form->windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(64, 64)));
+        QVERIFY(sizes.contains(QSize(128, 128)));
+    }
+};
+
+QTEST_MAIN(TestHiDpi)
+#include "test_hidpi.moc"
