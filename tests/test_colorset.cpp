@@ -723,6 +723,23 @@ private slots:
         QCOMPARE(Boxes(d), QStringLiteral("P"));
     }
 
+    // The windows of the start-up, made by one function in their order and
+    // wired to one another.
+    void theWindowsAreMadeInTheStartUpOrder()
+    {
+        FormFixture f;
+        const QObjectList made = f.form->children();
+        const QList<QObject*> order{f.aboutBox.get(), f.dlgColors.get(), f.dlgScores.get(), f.dlgAskName.get()};
+        for (int i = 1; i < order.size(); ++i)
+            QVERIFY(made.indexOf(order[i - 1]) < made.indexOf(order[i]));
+        QVERIFY(made.indexOf(order[0]) >= 0);
+        QCOMPARE(f.form->AboutBox, f.aboutBox.get());
+        QCOMPARE(f.form->dlgColors, f.dlgColors.get());
+        QCOMPARE(f.form->dlgScores, f.dlgScores.get());
+        QCOMPARE(f.dlgScores->dlgAskName, f.dlgAskName.get());
+        QVERIFY(!f.dlgColors->isVisible());
+    }
+
     // Through the main window's Setup button.
     void setupOkWritesTheFileAndStartsANewGame()
     {
