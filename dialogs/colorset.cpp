@@ -244,6 +244,18 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     designGridWidth_ = static_cast<int16_t>(ColorsGrid->width());
 }
 
+TdlgColors::~TdlgColors()
+{
+    // Hiding on the way out moves the focus, and the grid would draw its
+    // current cell through this dialog, by then half gone.
+    ColorsGrid->OnDrawCell = nullptr;
+    ColorsGrid->OnClick = nullptr;
+    ColorsGrid->OnMouseDown = nullptr;
+    ColorsGrid->OnCellName = nullptr;
+    content_.OnBoxChanged = nullptr;
+    content_.OnMaskMoved = nullptr;
+}
+
 QCheckBox* TdlgColors::BoxOf(ContentBox box) const
 {
     switch (box) {

@@ -36,6 +36,7 @@ int PaletteGridSize(int cellSize, int gridLineWidth);
 class TdlgColors : public QDialog {
 public:
     TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidget* parent = nullptr);
+    ~TdlgColors() override;
 
     QGroupBox* GroupBox;
     TDrawGrid* ColorsGrid;

@@ -177,6 +177,24 @@ private slots:
         }
     }
 
+    // Without default drawing a change of focus draws no cell: the cells
+    // keep what their owner drew, as after any repaint it asked for.
+    void aFocusChangeDrawsNoCell()
+    {
+        GridFixture f;
+        f.grid.activateWindow();
+        f.grid.setFocus();
+        QTRY_VERIFY(f.grid.hasFocus());
+        f.grid.Repaint();
+        QTest::qWait(20);
+        f.drawn.clear();
+        f.grid.clearFocus();
+        QTest::qWait(20);
+        f.grid.setFocus();
+        QTest::qWait(20);
+        QVERIFY(f.drawn.isEmpty());
+    }
+
     void shrinkingMovesTheCurrentCellAndSelects()
     {
         GridFixture f;
