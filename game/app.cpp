@@ -20,6 +20,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     if (!styleGiven)
         QApplication::setStyle(QStringLiteral("windows"));
     QCoreApplication::setApplicationName(kAppTitle);
+    // Ties the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PAIRLARK_APP_ID));
 
     // Hints show on an aqua background.
     QPalette tips = QToolTip::palette();
@@ -27,7 +29,7 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
 
-    GameWindows windows = CreateGameWindows();
+    GameWindows windows = CreateGameWindows(LocateFiles());
     TGameForm& form = *windows.GameForm;
 
     if (started)

@@ -101,9 +101,9 @@ bool Board::FindShownCell(int16_t& cell) const
 ClickResult Board::Click(int16_t cell)
 {
     ClickResult r;
-    // The grid can raise a selection for a square outside the arrays while it
-    // shrinks; such a square is no part of any board.
-    if (cell < 0 || cell >= kMaxItems)
+    // The grid can raise a selection for a square past the board while it
+    // shrinks (its columns first, with the old rows): no square of this game.
+    if (cell < 0 || cell > LastCell)
         return r;
     switch (CellState[cell]) {
     case cellShown:

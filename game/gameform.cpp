@@ -58,10 +58,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, QRect geom, const 
     return b;
 }
 
-// A counter shows its number; a screen reader hears it with its caption.
+// A counter shows its number, as wide as its text (as an auto-sized label,
+// so that any number shows whole; it keeps its left edge and height); a
+// screen reader hears it with its caption.
 void ShowCounter(QLabel* counter, const QLabel* caption, int value)
 {
     counter->setText(QString::number(value));
+    counter->resize(counter->sizeHint().width(), counter->height());
     counter->setAccessibleName(caption->text() + QLatin1Char(' ') + counter->text());
 }
 
@@ -72,7 +75,7 @@ int RoundHalfEven(double v)
 
 }  // namespace
 
-TGameForm::TGameForm(QWidget* parent)
+TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
     : QWidget(parent)
 {
     setWindowTitle(kAppTitle);
@@ -104,13 +107,12 @@ TGameForm::TGameForm(QWidget* parent)
 
     GroupBox1 = new QGroupBox(QStringLiteral("Score"), this);
     GroupBox1->setGeometry(448, 88, 137, 89);
-    // The counters are given room for four digits, beyond what a game needs.
     Label2 = MakeLabel(GroupBox1, QStringLiteral("Found:"), {44, 17, 40, 16}, Qt::AlignRight);
-    lblFound = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 17, 36, 16}, Qt::AlignLeft, true, kBlue);
+    lblFound = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 17, 7, 16}, Qt::AlignLeft, true, kBlue);
     Label3 = MakeLabel(GroupBox1, QStringLiteral("Tries:"), {52, 45, 32, 16}, Qt::AlignRight);
-    lblTries = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 45, 36, 16}, Qt::AlignLeft, true, kTriesGreen);
+    lblTries = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 45, 7, 16}, Qt::AlignLeft, true, kTriesGreen);
     Label1 = MakeLabel(GroupBox1, QStringLiteral("Best score:"), {17, 65, 67, 16}, Qt::AlignRight);
-    lblBestScore = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 65, 36, 16}, Qt::AlignLeft, true);
+    lblBestScore = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 65, 7, 16}, Qt::AlignLeft, true);
     ShowCounter(lblFound, Label2, 0);
     ShowCounter(lblTries, Label3, 0);
     ShowCounter(lblBestScore, Label1, 0);
@@ -143,7 +145,8 @@ TGameForm::TGameForm(QWidget* parent)
         const QScreen* s = screen();
         return s ? s->geometry().width() : 1024;
     };
-    SettingsFileName = SettingsFilePath(QCoreApplication::applicationFilePath());
+    SettingsFileName = files.SettingsFile.isEmpty() ? SettingsFilePath(QCoreApplication::applicationFilePath())
+                                                    : files.SettingsFile;
 
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect g = s->availableGeometry();
@@ -151,11 +154,12 @@ TGameForm::TGameForm(QWidget* parent)
     }
 
     // FormCreate: the pictures first, then the one seeding of the run.
-    if (auto err = LoadPictureSet(Pictures))
+    if (auto err = LoadPictureSet(Pictures, files.PictureFolder))
         MessageDlgTitled(kAppTitle, *err, TMsgDlgType::Error, TMsgDlgButtons::Ok);
     // Dense screens draw the pictures' doubles where they are supplied.
     if (qApp->devicePixelRatio() > 1)
-        LoadDoubleSet(Pictures, kDoubleSetFolder);
+        LoadDoubleSet(Pictures, files.PictureFolder.isEmpty() ? kDoubleSetFolder
+                                                              : QDir(files.PictureFolder).filePath(kDoubleSetFolder));
     ownRng_.Randomize();
     setWindowIcon(AppIcon(Pictures.CoverPicture.Image(), Pictures.CoverPicture.ImageFor(2)));
 }

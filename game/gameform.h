@@ -12,6 +12,7 @@
 #include "game/random.h"
 #include "platform/drawgrid.h"
 #include "platform/image.h"
+#include "settings/filelocations.h"
 
 class QFrame;
 class QGroupBox;
@@ -29,15 +30,16 @@ inline const QString kAppTitle = QStringLiteral("Pairlark");
 
 class TGameForm : public QWidget {
 public:
-    // Loads the picture set and seeds the generator.
-    explicit TGameForm(QWidget* parent = nullptr);
+    // Loads the picture set from files.PictureFolder and seeds the generator.
+    // Without a settings file given it lies beside the executable.
+    explicit TGameForm(QWidget* parent = nullptr, const FileLocations& files = {});
     ~TGameForm() override;
 
     GameSettings Settings;
     TBestScores BestScores;
     Board board;
     PictureSet Pictures;
-    QString SettingsFileName;  // "Plark.Ini" beside the executable
+    QString SettingsFileName;  // full path of "Plark.Ini"
 
     TDrawGrid* GameGrid;
     QGroupBox* GroupBox2;

@@ -27,14 +27,16 @@ static std::optional<QString> Load(TBitmap& bmp, const QString& name)
     return QStringLiteral("Bitmap image is not valid.");
 }
 
-std::optional<QString> LoadPictureSet(PictureSet& set)
+std::optional<QString> LoadPictureSet(PictureSet& set, const QString& folder)
 {
-    if (auto err = Load(set.CoverPicture, QStringLiteral("TOLVA.BMP")))
+    // The name as opened is the name a failure reports.
+    const auto in = [&folder](const QString& name) { return folder.isEmpty() ? name : QDir(folder).filePath(name); };
+    if (auto err = Load(set.CoverPicture, in(QStringLiteral("TOLVA.BMP"))))
         return err;
     for (int n = 0; n < kMaxItems; ++n) {
-        if (auto err = Load(set.Pictures[n], PictureFileName(n)))
+        if (auto err = Load(set.Pictures[n], in(PictureFileName(n))))
             return err;
-        if (auto err = Load(set.Masks[n], MaskFileName(n)))
+        if (auto err = Load(set.Masks[n], in(MaskFileName(n))))
             return err;
     }
     return std::nullopt;

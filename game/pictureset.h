@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cover and the picture and mask of each item, read once at start-up from
-// the current directory.
+// the picture folder.
 
 #include <QString>
 #include <array>
@@ -21,10 +21,11 @@ struct PictureSet {
 QString PictureFileName(int item);  // PICT1.BMP for item 0
 QString MaskFileName(int item);     // MASK1.BMP for item 0
 
-// Loads in order (cover, then each picture and its mask) and stops at the
-// first file that fails, leaving it and all later entries absent. Returns the
-// message to show for that failure, or nothing when all loaded.
-std::optional<QString> LoadPictureSet(PictureSet& set);
+// Loads in order (cover, then each picture and its mask) from folder (empty:
+// the current directory, by bare name) and stops at the first file that
+// fails, leaving it and all later entries absent. Returns the message to show
+// for that failure, or nothing when all loaded.
+std::optional<QString> LoadPictureSet(PictureSet& set, const QString& folder = QString());
 void FreePictureSet(PictureSet& set);
 
 // The folder, beside the set, of the same 51 files at twice the resolution.

@@ -3,13 +3,11 @@
 
 namespace pairlark {
 
-GameWindows CreateGameWindows(const QString& settingsFileName)
+GameWindows CreateGameWindows(const FileLocations& files)
 {
     GameWindows w;
-    w.GameForm = std::make_unique<TGameForm>();
+    w.GameForm = std::make_unique<TGameForm>(nullptr, files);
     TGameForm* form = w.GameForm.get();
-    if (!settingsFileName.isEmpty())
-        form->SettingsFileName = settingsFileName;
     w.AboutBox = std::make_unique<TAboutBox>(form->SettingsFileName, form);
     w.dlgColors = std::make_unique<TdlgColors>(form->Settings, form->Pictures, form);
     w.dlgScores = std::make_unique<TdlgScores>(form->BestScores, form->Settings, [form] { form->SaveSettings(); },

@@ -25,8 +25,8 @@ struct GameWindows {
 
 // The main window first (which loads the pictures and seeds the
 // generator), then the about box, the setup dialog, the best-scores dialog
-// and the name prompt, each given what it works on. settingsFileName, when
-// given, replaces the settings file beside the executable.
-GameWindows CreateGameWindows(const QString& settingsFileName = QString());
+// and the name prompt, each given what it works on; files: where the
+// settings file and the pictures are.
+GameWindows CreateGameWindows(const FileLocations& files = {});
 
 }  // namespace pairlark

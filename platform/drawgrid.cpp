@@ -152,19 +152,25 @@ void TDrawGrid::ResizeSurface()
     const QSize device = (QSizeF(client) * dpr).toSize();
     if (surface_.size() == device && surface_.devicePixelRatio() == dpr)
         return;
+    // A surface of another size or density has nothing of the board yet.
     QImage next(device, QImage::Format_RGB32);
     next.setDevicePixelRatio(dpr);
     next.fill(ToQColor(kColor));
-    if (!surface_.isNull() && surface_.devicePixelRatio() == dpr) {
-        QPainter p(&next);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, surface_);
-    } else {
-        // Nothing was kept (a screen of another density): all of it is new.
-        painted_ = QRegion();
-    }
     surface_ = std::move(next);
     Canvas.SetSurface(&surface_);
+    drawnWhole_ = false;
+}
+
+void TDrawGrid::DrawWhole()
+{
+    const QRect all(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
+    // The cells are left to their owner, which never finds them erased.
+    {
+        QPainter p(&surface_);
+        PaintLines(p);
+    }
+    DrawCells(QRegion(all));
+    drawnWhole_ = true;
 }
 
 void TDrawGrid::DrawCell(int col, int row, const TRect& cell)
@@ -228,23 +234,16 @@ void TDrawGrid::PaintLines(QPainter& p)
     }
 }
 
-void TDrawGrid::MarkPainted(const QRect& clientRect)
+void TDrawGrid::ShowOnScreen(const QRect& clientRect)
 {
-    painted_ += clientRect;
     update(clientRect.translated(kBorder, kBorder));
 }
 
 void TDrawGrid::Repaint()
 {
     ResizeSurface();
-    const QRect all(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
-    // The cells are left to their owner, which never finds them erased.
-    {
-        QPainter p(&surface_);
-        PaintLines(p);
-    }
-    DrawCells(QRegion(all));
-    MarkPainted(all);
+    DrawWhole();
+    ShowOnScreen(QRect(QPoint(0, 0), surface_.deviceIndependentSize().toSize()));
     NotifyGridCellsChanged(this);
 }
 
@@ -254,7 +253,7 @@ void TDrawGrid::RepaintCell(int col, int row)
         return;
     const TRect cell = CellRect(col, row);
     DrawCell(col, row, cell);
-    MarkPainted(cell.ToQRect());
+    ShowOnScreen(cell.ToQRect());
     NotifyGridCellsChanged(this);
 }
 
@@ -266,19 +265,13 @@ void TDrawGrid::resizeEvent(QResizeEvent*)
 void TDrawGrid::paintEvent(QPaintEvent* e)
 {
     ResizeSurface();
-    // What the window system exposes (not what the owner has just drawn) is
-    // first painted in the background colour, then its cells are drawn.
-    const QRegion exposed = e->region().translated(-kBorder, -kBorder) - painted_;
-    painted_ = QRegion();
-    if (!exposed.isEmpty()) {
-        {
-            QPainter p(&surface_);
-            p.setClipRegion(exposed);
-            p.fillRect(exposed.boundingRect(), ToQColor(kColor));
-            PaintLines(p);
-        }
-        DrawCells(exposed);
-    }
+    // The surface is what the board shows. A paint the owner did not ask for
+    // (focus, activation, a palette or style change, an exposure) shows it as
+    // it stands: drawing cells again from their state would lose what a
+    // hatched cell shows between its lines and the look a square keeps while
+    // the game waits. Only a surface with nothing on it yet is drawn whole.
+    if (!drawnWhole_)
+        DrawWhole();
     QPainter p(this);
     p.setClipRegion(e->region());
     p.drawImage(kBorder, kBorder, surface_);
@@ -316,18 +309,19 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* e)
         OnMouseDown(e->button(), e->position().toPoint());
 }
 
-// The base class would mark the whole grid for painting; only the focus
-// frame changes, and that is drawn with the current cell.
-void TDrawGrid::focusInEvent(QFocusEvent*)
+void TDrawGrid::focusInEvent(QFocusEvent* e)
 {
+    QWidget::focusInEvent(e);
+    // The focus frame comes with the focus.
     if (DefaultDrawing)
         RepaintCell(col_, row_);
     // A screen reader hears the cell the keys will act on, not just the grid.
     NotifyGridCurrentChanged(this);
 }
 
-void TDrawGrid::focusOutEvent(QFocusEvent*)
+void TDrawGrid::focusOutEvent(QFocusEvent* e)
 {
+    QWidget::focusOutEvent(e);
     if (DefaultDrawing)
         RepaintCell(col_, row_);
 }

@@ -94,13 +94,15 @@ private:
     static constexpr TColor kColor = 0x00FFFFFF;
 
     void ResizeSurface();
+    // Lines and every cell, onto whatever the surface holds.
+    void DrawWhole();
     // The lines between cells and the background beyond them.
     void PaintLines(QPainter& p);
     void DrawCell(int col, int row, const TRect& cell);
     void DrawCells(const QRegion& region);
     bool TrySelect(int col, int row);
     void MoveCurrent(int col, int row);
-    void MarkPainted(const QRect& clientRect);
+    void ShowOnScreen(const QRect& clientRect);
 
     QImage surface_;
     std::vector<int> colWidths_;
@@ -109,8 +111,8 @@ private:
     int defaultRowHeight_ = 64;
     int col_ = 0;
     int row_ = 0;
-    QRegion painted_;  // drawn by request since the last paint event
     bool clickPending_ = false;  // a left press on a cell awaits its release
+    bool drawnWhole_ = false;  // the surface has been drawn whole since it was made
 };
 
 }  // namespace pairlark

@@ -9,6 +9,7 @@ pkgs=(
   fonts-liberation fonts-noto-color-emoji
   clang libclang-rt-14-dev
   xvfb xauth imagemagick x11-utils xdotool
+  debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
   at-spi2-core dbus dbus-bin python3-pyatspi
 )
 missing=()

@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine, builds Pairlark and runs every test:
 # the normal build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded run of the settings reader fuzzer.
+# UndefinedBehaviorSanitizer, the widget suites of both builds again on a real
+# X server, a bounded run of the settings reader fuzzer, and the Debian
+# package: built, checked by lintian, installed, started from a read-only home
+# folder, removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,10 +13,39 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# Runs the widget suites (label gui) of a build on an X server of their own,
+# without a window manager, where windows are activated and focus moves as on
+# a desktop. The server takes a free display number and is ended here, also
+# when a test fails. One suite at a time: they share the one keyboard focus.
+gui_on_x() {
+  local build=$1 numfile display pid
+  shift
+  numfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  pid=$!
+  trap "kill $pid 2>/dev/null; rm -f '$numfile'" EXIT
+  for _ in $(seq 100); do
+    display=$(head -n 1 "$numfile")
+    [ -n "$display" ] && break
+    kill -0 "$pid" 2>/dev/null || { echo "Xvfb did not start" >&2; return 1; }
+    sleep 0.1
+  done
+  [ -n "$display" ] || { echo "Xvfb gave no display number" >&2; return 1; }
+  echo "X server on display :$display"
+  env "$@" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+    ctest --test-dir "$build" --output-on-failure -L gui -j 1
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  rm -f "$numfile"
+  trap - EXIT
+}
+
 echo "== normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+echo "== normal build, widget suites on X (xcb)"
+gui_on_x build
 
 echo "== the game's accessibility tree over AT-SPI"
 bash tests/atspi/run.sh build
@@ -21,10 +53,14 @@ bash tests/atspi/run.sh build
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAIRLARK_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+sanitizers=(
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+)
+env "${sanitizers[@]}" ctest --test-dir build-asan --output-on-failure -j "$jobs"
+echo "== sanitizer build, widget suites on X (xcb)"
+gui_on_x build-asan "${sanitizers[@]}"
 
 echo "== settings reader fuzzer"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPAIRLARK_FUZZ_ONLY=ON
@@ -35,3 +71,21 @@ cp tests/fixtures/*.ini "$corpus/"
 build-fuzz/tests/fuzz/fuzz_settings -max_total_time="${FUZZ_SECONDS:-60}" -max_len=8192 \
   -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
 echo "fuzzer: no crash, leak or failed check"
+
+echo "== Debian package"
+bash scripts/package.sh
+lintian --fail-on error,warning build-deb/pairlark_*.changes
+echo "lintian: no error, no warning"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 install -y ./build-deb/pairlark_*_"$(dpkg --print-architecture)".deb
+installed=$(dpkg -L pairlark)
+desktop-file-validate /usr/share/applications/io.github.pairlark.Pairlark.desktop
+appstreamcli validate --no-net /usr/share/metainfo/io.github.pairlark.Pairlark.metainfo.xml
+bash scripts/try-installed.sh /usr/games/pairlark
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 purge -y pairlark
+for f in $installed; do
+  [ -d "$f" ] || [ ! -e "$f" ] || { echo "left behind after removal: $f" >&2; exit 1; }
+done
+[ ! -e /usr/share/pairlark ] || { echo "left behind after removal: /usr/share/pairlark" >&2; exit 1; }
+echo "package: installs, starts from a read-only home, removes cleanly"

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settingsfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "settings/settingstext.h"
@@ -39,6 +41,13 @@ bool SaveSettings(const QString& fileName, const GameSettings& settings, const T
                   QString* error)
 {
     const std::string text = RenderSettings(ReadText(fileName), settings, scores);
+    // The player's configuration folder may not exist before the first save.
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
     QSaveFile f(fileName);
     // The save file commits even after a short write (a full disk), so the
     // flush is checked first; without a commit the old file stays.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Plark.Ini" beside the executable: read once at start, written whole.
+// "Plark.Ini": read once at start, written whole.
 
 #include <QString>
 
@@ -16,7 +16,8 @@ void LoadSettings(const QString& fileName, GameSettings& settings, TBestScores& 
 
 // Writes a complete new file beside the old one and renames it into place,
 // so an interrupted save leaves the old file or the new one, never a torn
-// one. Returns false with the reason when the file could not be written.
+// one; a missing folder is made first. Returns false with the reason when
+// the file could not be written.
 bool SaveSettings(const QString& fileName, const GameSettings& settings, const TBestScores& scores,
                   QString* error = nullptr);
 

@@ -2,17 +2,31 @@
 #pragma once
 // A main window set up for tests: the generated pictures in the current
 // directory, a settings file in a scratch directory, scripted draws, and
-// message boxes answered by a script instead of a window.
+// message boxes answered by a script instead of a window unless a test asks
+// for the real ones, and modal windows answered from a bounded timer.
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+#include <QScreen>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <QtTest>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "game/board.h"
 #include "game/windows.h"
 #include "platform/drawgrid.h"
 #include "platform/messagebox.h"
@@ -27,11 +41,12 @@ struct Shown {
 
 class FormFixture {
 public:
-    // picturesDir: where the pictures are read from; empty: the generated set.
+    // picturesDir: where the pictures are read from; empty: the generated set
+    // (PICTURES, given by the build).
     explicit FormFixture(const QString& picturesDir = QString(), const QByteArray& settingsText = QByteArray())
     {
         oldCwd_ = QDir::currentPath();
-        QDir::setCurrent(picturesDir.isEmpty() ? qEnvironmentVariable("PAIRLARK_PICTURES") : picturesDir);
+        QDir::setCurrent(picturesDir.isEmpty() ? QStringLiteral(PICTURES) : picturesDir);
         SetMessageHook([this](const MessageRequest& r) {
             shown.push_back({r, form ? form->Timer->isActive() : false});
             if (onMessage)
@@ -48,7 +63,7 @@ public:
             f.open(QIODevice::WriteOnly);
             f.write(settingsText);
         }
-        windows = CreateGameWindows(settingsFile);
+        windows = CreateGameWindows(FileLocations{settingsFile, QString()});
         form->SetRandomSource(&rng);
         form->ScreenWidth = [] { return 1024; };
     }
@@ -98,25 +113,95 @@ public:
         }
     }
 
-    // Runs `answer` on the next modal dialog to come up.
-    static void AnswerNextModal(std::function<void(QWidget*)> answer)
+    // Runs `answer` on the next modal window to come up, once it is shown and
+    // active, as a player meets it. Bounded, so that no test can hang on a
+    // box: a window that does not come up, or does not take the activation,
+    // or is still up well after its answer, fails the test and is closed.
+    // A watch left over from an earlier test stops without a word.
+    static void AnswerNextModal(std::function<void(QWidget*)> answer, int boundMs = 10000)
     {
-        auto* t = new QTimer;
+        struct Watch {
+            QByteArray test = CurrentTest();
+            QElapsedTimer clock;
+            QPointer<QWidget> answered;
+            bool done = false;
+        };
+        auto watch = std::make_shared<Watch>();
+        watch->clock.start();
+        auto* t = new QTimer(QCoreApplication::instance());  // gone with the application at the latest
         t->setInterval(5);
-        QObject::connect(t, &QTimer::timeout, t, [t, answer] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+        QObject::connect(t, &QTimer::timeout, t, [t, watch, answer, boundMs] {
+            const auto stop = [t] {
                 t->stop();
                 t->deleteLater();
+            };
+            if (CurrentTest() != watch->test)
+                return stop();
+            const bool late = watch->clock.elapsed() > boundMs;
+            if (watch->done) {
+                if (!watch->answered || !watch->answered->isVisible())
+                    return stop();
+                if (late) {
+                    stop();
+                    watch->answered->close();
+                    QTest::qFail("the modal window stayed up after its answer", __FILE__, __LINE__);
+                }
+                return;
+            }
+            QWidget* w = QApplication::activeModalWidget();
+            const bool shown = w && w->isVisible();
+            if (shown && QApplication::activeWindow() == w) {
+                watch->done = true;
+                watch->answered = w;
+                watch->clock.restart();
                 answer(w);
+            } else if (late) {
+                stop();
+                if (shown)
+                    w->close();
+                QTest::qFail(shown ? "the modal window did not become active" : "no modal window came up",
+                             __FILE__, __LINE__);
             }
         });
         t->start();
     }
 
+    // A key pressed on the keyboard: it goes to whatever has the focus in the
+    // window, as the platform delivers it.
+    static void PressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(w->window()->windowHandle(), key, modifiers);
+    }
+
+    // Text typed on the keyboard, one key at a time.
+    static void TypeText(QWidget* w, const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(w->window()->windowHandle(), c.toLatin1());
+    }
+
+    // Lets every message box come up for real instead of the script.
+    void UseRealBoxes() { SetMessageHook({}); }
+
     QByteArray SettingsText() const
     {
         QFile f(settingsFile);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The board's cells as the screen shows them, with `hidden` (in the
+    // cells' coordinates) blacked out.
+    QImage BoardOnScreen(const QRect& hidden = QRect()) const
+    {
+        const QPoint at = form->GameGrid->mapTo(form.get(), QPoint(1, 1));
+        const QSize size = form->GameGrid->Surface().deviceIndependentSize().toSize();
+        QImage shot = form->screen()
+                          ->grabWindow(form->winId(), at.x(), at.y(), size.width(), size.height())
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+        if (!hidden.isEmpty())
+            QPainter(&shot).fillRect(hidden, Qt::black);
+        return shot;
     }
 
     QString StyleColorOfTries() const { return form->lblTries->palette().color(QPalette::WindowText).name(); }
@@ -135,6 +220,11 @@ public:
     std::unique_ptr<TdlgAskName>& dlgAskName = windows.dlgAskName;
 
 private:
+    static QByteArray CurrentTest()
+    {
+        return QByteArray(QTest::currentTestFunction()) + '/' + QByteArray(QTest::currentDataTag());
+    }
+
     QString oldCwd_;
 };
 

@@ -87,6 +87,22 @@ private slots:
         QCOMPARE(b.TryCount, int16_t(2));
     }
 
+    void aClickPastTheLastSquareDoesNothing()
+    {
+        ScriptedRandom rng;
+        Board b = Started(3, 3, rng);
+        b.Click(4);
+        const auto states = b.CellState;
+        for (int16_t cell : {int16_t(9), int16_t(10), int16_t(24), int16_t(25), int16_t(-1)}) {
+            const ClickResult r = b.Click(cell);
+            QVERIFY(!r.tryCounted);
+            QCOMPARE(r.shown, int16_t(-1));
+            QCOMPARE(r.covered, int16_t(-1));
+        }
+        QVERIFY(b.CellState == states);
+        QCOMPARE(b.TryCount, int16_t(1));
+    }
+
     void aSecondClickBeforeTheTickLosesTheFind()
     {
         ScriptedRandom rng({0, 0, 0, 0, 0, 0, 0, 0, 0, 3});  // identity deal, target square 3

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include "platform/drawgrid.h"
@@ -32,6 +36,23 @@ public:
     TDrawGrid grid;
     QList<QPoint> selected;
     QList<QPoint> drawn;
+};
+
+// Counts the events of one type that reach a widget.
+class EventCounter : public QObject {
+public:
+    EventCounter(QWidget* w, QEvent::Type type) : type_(type) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == type_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
 };
 
 class TestDrawGrid : public QObject {
@@ -177,24 +198,6 @@ private slots:
         }
     }
 
-    // Without default drawing a change of focus draws no cell: the cells
-    // keep what their owner drew, as after any repaint it asked for.
-    void aFocusChangeDrawsNoCell()
-    {
-        GridFixture f;
-        f.grid.activateWindow();
-        f.grid.setFocus();
-        QTRY_VERIFY(f.grid.hasFocus());
-        f.grid.Repaint();
-        QTest::qWait(20);
-        f.drawn.clear();
-        f.grid.clearFocus();
-        QTest::qWait(20);
-        f.grid.setFocus();
-        QTest::qWait(20);
-        QVERIFY(f.drawn.isEmpty());
-    }
-
     void shrinkingMovesTheCurrentCellAndSelects()
     {
         GridFixture f;
@@ -238,21 +241,133 @@ private slots:
         QCOMPARE(f.grid.Canvas.ClipRect(), (TRect{0, 0, s.width(), s.height()}));
     }
 
-    void whatTheSystemExposesIsPaintedWhiteFirst()
+    // Paints the owner did not ask for show the surface as it stands: a cell
+    // drawn hatched over an older look, and one whose state has moved on
+    // since it was drawn, stay as they are on the surface and on the screen.
+    void unaskedPaintsShowTheSurfaceAsItStands_data()
+    {
+        QTest::addColumn<QString>("event");
+        for (const char* e : {"focus in", "focus out", "deactivate", "activate", "palette change",
+                              "style change", "real expose"})
+            QTest::newRow(e) << QString::fromLatin1(e);
+    }
+    void unaskedPaintsShowTheSurfaceAsItStands()
+    {
+        QFETCH(QString, event);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("board"));
+        auto* grid = new TDrawGrid(&window);
+        auto* button = new QPushButton(QStringLiteral("next"), &window);
+        grid->SetDefaultCellSize(40, 40);
+        grid->SetColCount(3);
+        grid->SetRowCount(3);
+        grid->setGeometry(0, 0, 3 * 41 + 1 + 2, 3 * 41 + 1 + 2);
+        button->setGeometry(140, 0, 60, 30);
+        window.resize(210, 130);
+        TColor look = 0x000000FF;
+        uint8_t style = bsSolid;
+        grid->OnDrawCell = [&](int, int, const TRect& rect) {
+            grid->Canvas.Brush.Color = look;
+            grid->Canvas.Brush.Style = style;
+            grid->Canvas.FillRect(rect);
+        };
+        QWidget other;  // another program's window
+        other.setWindowTitle(QStringLiteral("other"));
+        other.setGeometry(300, 300, 80, 60);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid->setFocus(Qt::OtherFocusReason);
+
+        // Where the rows start from: the focus elsewhere, another window active.
+        if (event == QLatin1String("focus in")) {
+            button->setFocus(Qt::OtherFocusReason);
+        } else if (event == QLatin1String("activate")) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        QTest::qWait(50);
+
+        grid->Repaint();  // red
+        look = 0x00FF0000;
+        style = bsBDiagonal;
+        grid->RepaintCell(0, 0);  // blue lines over the red
+        look = 0x00FFFF00;
+        style = bsSolid;
+        grid->RepaintCell(2, 2);  // another look
+        look = 0x00C0C0C0;        // from now on every cell's state says silver
+        QTest::qWait(50);
+
+        const QImage surface = grid->Surface().copy();
+        QVERIFY(test::CountColour(surface, QRect(0, 0, 40, 40), 0x000000FFu) > 800);
+        const QRect client(grid->mapTo(&window, QPoint(1, 1)), surface.size());
+        const auto screenNow = [&] {
+            return window.screen()->grabWindow(window.winId(), client.x(), client.y(), client.width(),
+                                               client.height()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(screenNow(), surface);
+
+        EventCounter paints(grid, QEvent::Paint);
+        if (event == QLatin1String("focus in")) {
+            QTest::keyClick(window.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+            QVERIFY(grid->hasFocus());
+        } else if (event == QLatin1String("focus out")) {
+            QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+            QVERIFY(button->hasFocus());
+        } else if (event == QLatin1String("deactivate")) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(!window.isActiveWindow());
+        } else if (event == QLatin1String("activate")) {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        } else if (event == QLatin1String("palette change")) {
+            QPalette pal = grid->palette();
+            pal.setColor(QPalette::Window, Qt::darkGreen);
+            pal.setColor(QPalette::Base, Qt::darkMagenta);
+            grid->setPalette(pal);
+        } else if (event == QLatin1String("style change")) {
+            grid->setStyle(fusion.get());
+        } else if (event == QLatin1String("real expose")) {
+            // A window put over the board and taken away again.
+            other.setGeometry(QRect(window.mapToGlobal(QPoint(10, 10)), QSize(100, 100)));
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+            other.hide();
+        }
+        if (event != QLatin1String("real expose"))
+            QVERIFY(QTest::qWaitFor([&] { return paints.count > 0; }, 2000));
+        QTest::qWait(50);
+        QCOMPARE(grid->Surface(), surface);
+        QCOMPARE(screenNow(), surface);
+    }
+
+    void aResizedSurfaceIsDrawnWhole()
     {
         GridFixture f;
         f.grid.Repaint();
         QTest::qWait(20);
-        f.grid.OnDrawCell = [&f](int, int, const TRect& rect) {
-            f.grid.Canvas.Brush.Color = 0x00FF0000;
-            f.grid.Canvas.Brush.Style = bsBDiagonal;
+        f.grid.OnDrawCell = [&f](int c, int r, const TRect& rect) {
+            f.drawn.append(QPoint(c, r));
+            f.grid.Canvas.Brush.Color = 0x0000FF00;
+            f.grid.Canvas.Brush.Style = bsSolid;
             f.grid.Canvas.FillRect(rect);
         };
-        f.grid.update();  // not asked for by the owner: an exposure
-        QTest::qWait(20);
+        f.drawn.clear();
+        f.grid.SetColCount(4);
+        f.grid.resize(4 * 41 + 1 + 2, 3 * 41 + 1 + 2);
+        QVERIFY(QTest::qWaitFor([&f] { return f.drawn.size() >= 12; }, 2000));
         const QImage& s = f.grid.Surface();
-        QCOMPARE(test::CountColour(s, QRect(0, 0, 40, 40), 0x000000FFu), 0);
-        QVERIFY(test::CountColour(s, QRect(0, 0, 40, 40), 0x00FFFFFFu) > 800);
+        QCOMPARE(s.size(), QSize(4 * 41 + 1, 3 * 41 + 1));
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r)
+                QCOMPARE(test::CountColour(s, f.grid.CellRect(c, r).ToQRect(), 0x0000FF00u), 1600);
+        QCOMPARE(test::PixelBgr(s, 122, 10), 0x00C0C0C0u);
+        QCOMPARE(test::PixelBgr(s, 163, 10), 0x00C0C0C0u);
+        QCOMPARE(test::PixelBgr(s, 164, 10), 0x00FFFFFFu);
     }
 
     void repaintingACellDoesNotEraseIt()

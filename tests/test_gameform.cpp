@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -20,6 +22,23 @@ TColor SquareCentre(const FormFixture& f, int cell)
     const int rows = f.form->board.LastRow + 1;
     const QPoint c = f.form->GameGrid->CellRect(cell / rows, cell % rows).ToQRect().center();
     return PixelBgr(f.form->GameGrid->Surface(), c.x(), c.y());
+}
+
+// What a real message box showed.
+struct BoxSeen {
+    bool isBox = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+BoxSeen Describe(QWidget* w)
+{
+    BoxSeen seen;
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    }
+    return seen;
 }
 
 TColor SquareCorner(const FormFixture& f, int cell)
@@ -147,6 +166,35 @@ private slots:
         QCOMPARE(f.form->GameGrid->RowCount(), 5);
     }
 
+    // A counter is as wide as its text, whatever number it shows.
+    void countersShowTheirWholeNumber_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<QString>("best");
+        QTest::newRow("lowest best score") << QByteArray("[Scores]\nScore9=-32768\n") << 0 << "-32768";
+        QTest::newRow("most tries") << QByteArray() << 32766 << "0";
+    }
+    void countersShowTheirWholeNumber()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, tries);
+        QFETCH(QString, best);
+        FormFixture f({}, settings);
+        f.Activate();
+        f.form->board.TryCount = int16_t(tries);
+        f.ClickSquare(0);
+        QCOMPARE(f.form->lblBestScore->text(), best);
+        QCOMPARE(f.form->lblTries->text(), QString::number(tries + 1));
+        for (const QLabel* counter : {f.form->lblFound, f.form->lblTries, f.form->lblBestScore}) {
+            const QFontMetrics m(counter->font());
+            QVERIFY2(counter->contentsRect().width() >= std::max(m.horizontalAdvance(counter->text()),
+                                                                 m.boundingRect(counter->text()).right() + 1),
+                     qPrintable(counter->text()));
+            QCOMPARE(counter->x(), 98);
+        }
+    }
+
     void clickAndTickFindASquare()
     {
         FormFixture f;
@@ -262,9 +310,14 @@ private slots:
         f.Activate();
         f.ClickSquare(24);
         QCOMPARE(f.form->GameGrid->Col(), 4);
+        const auto statesBefore = f.form->board.CellState;
         f.form->Settings.LastRow = 2;
         f.form->Settings.LastCol = 2;
         f.form->NewGame();
+        // Moving the current square to (2, 4) first, square 10 of the new
+        // rows, is no click on the 3 x 3 board: the squares past it stay.
+        for (int i = 9; i < 25; ++i)
+            QCOMPARE(f.form->board.CellState[i], statesBefore[i]);
         QCOMPARE(f.form->board.TryCount, int16_t(0));
         int16_t shown;
         QVERIFY(!f.form->board.FindShownCell(shown));
@@ -300,40 +353,82 @@ private slots:
     void stopRuleEndsTheGameWithTheTimerOff()
     {
         FormFixture f({}, "[Settings]\nMustWin=1\n[Scores]\nScore9=9\n");  // cannot be beaten
+        f.UseRealBoxes();
         f.Activate();
         f.ClickSquare(f.WrongSquare());
+        BoxSeen seen;
+        bool timerActive = true;
+        FormFixture::AnswerNextModal([&](QWidget* w) {
+            seen = Describe(w);
+            timerActive = f.form->Timer->isActive();
+            FormFixture::PressKey(w, Qt::Key_Return);
+        });
         f.form->TimerTimer();
-        QCOMPARE(f.shown.size(), size_t(1));
-        const test::Shown& s = f.shown[0];
-        QCOMPARE(s.request.type, TMsgDlgType::Error);
-        QCOMPARE(s.request.title, QStringLiteral("Error"));
-        QCOMPARE(s.request.buttons, TMsgDlgButtons::Ok);
-        QCOMPARE(s.request.text, QStringLiteral("Game stopped! \r\nSorry, but you cannot beat the best score!"));
-        QVERIFY(!s.timerActive);
+        QVERIFY(seen.isBox);
+        QCOMPARE(seen.title, QStringLiteral("Error"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QMessageBox::Ok);
+        QCOMPARE(seen.text, QStringLiteral("Game stopped! \nSorry, but you cannot beat the best score!"));
+        QVERIFY(!timerActive);
         QVERIFY(f.form->Timer->isActive());
         QCOMPARE(f.form->board.TryCount, int16_t(0));
         QCOMPARE(f.StyleColorOfTries(), QStringLiteral("#008000"));
     }
 
+    // The real box takes the activation and the focus from the board. The
+    // last square keeps its uncovered look, hatched over its cover, on the
+    // board's surface and on the screen while the box is up.
     void aFinishedGameSaysAllDoneAndStartsAgain()
     {
-        FormFixture f({}, "[Scores]\nScore9=9\n");
+        QByteArray settings = "[Settings]\nShowColors=1\n[Scores]\nScore9=9\n[Styles]\n";
+        for (int n = 0; n < 25; ++n)
+            settings += "Style" + QByteArray::number(n) + "=5\n";
+        FormFixture f({}, settings);
+        f.UseRealBoxes();
         f.Activate();
-        int lastCell = -1;
-        TColor lastLook = 0;
-        f.onMessage = [&](const MessageRequest&) {
-            lastCell = f.form->board.TargetCell;
-            lastLook = SquareCorner(f, lastCell);
-        };
-        f.PlayPerfectGame();
-        QCOMPARE(f.shown.size(), size_t(1));
-        QCOMPARE(f.shown[0].request.text, QStringLiteral("All done!"));
-        QCOMPARE(f.shown[0].request.type, TMsgDlgType::Information);
-        QCOMPARE(f.shown[0].request.title, QStringLiteral("Information"));
-        QCOMPARE(lastLook, kAqua);  // the last square kept its uncovered look
+        for (int n = 0; n < 8; ++n) {
+            f.ClickSquare(f.form->board.TargetCell);
+            f.form->TimerTimer();
+        }
+        const int last = f.form->board.TargetCell;
+        f.ClickSquare(last);
+        QTest::qWait(20);
+        const QImage before = f.form->GameGrid->Surface().copy();
+        const QRect square = f.form->GameGrid->CellRect(last / 3, last % 3).ToQRect();
+        const TColor fill = f.form->Settings.Palette[size_t(f.form->board.CellItem[last])];
+        QVERIFY(test::CountColour(before, square, fill) > 500);        // the hatch lines
+        QVERIFY(test::CountColour(before, square, kCoverGrey) > 500);  // the cover between them
+        QCOMPARE(f.BoardOnScreen(), before);
+
+        BoxSeen seen;
+        bool boardFocused = true;
+        QImage surfaceWhileUp, screenWhileUp, beforeOutsideBox;
+        FormFixture::AnswerNextModal([&](QWidget* w) {
+            seen = Describe(w);
+            boardFocused = f.form->GameGrid->hasFocus();
+            QTest::qWait(50);  // whatever the focus change repaints
+            surfaceWhileUp = f.form->GameGrid->Surface().copy();
+            // The box stands over part of the board on the screen.
+            const QRect box(f.form->GameGrid->mapFromGlobal(w->frameGeometry().topLeft()) - QPoint(1, 1),
+                            w->frameGeometry().size());
+            screenWhileUp = f.BoardOnScreen(box);
+            beforeOutsideBox = before.copy();
+            QPainter(&beforeOutsideBox).fillRect(box, Qt::black);
+            FormFixture::PressKey(w, Qt::Key_Return);
+        });
+        f.form->TimerTimer();
+        QVERIFY(seen.isBox);
+        QCOMPARE(seen.text, QStringLiteral("All done!"));
+        QCOMPARE(seen.title, QStringLiteral("Information"));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.buttons, QMessageBox::Ok);
+        QVERIFY(!boardFocused);
+        QCOMPARE(surfaceWhileUp, before);
+        QCOMPARE(screenWhileUp, beforeOutsideBox);
+        // A new game has started.
         QCOMPARE(f.form->board.FoundCount, int16_t(0));
         QCOMPARE(f.form->lblFound->text(), QStringLiteral("0"));
-        QCOMPARE(SquareCorner(f, lastCell), kCoverGrey);
+        QCOMPARE(SquareCorner(f, last), kCoverGrey);
         QCOMPARE(f.form->BestScores[9].Score, int16_t(9));
     }
 
@@ -350,23 +445,31 @@ private slots:
 
     void exitAsksFirst_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("key");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("no") << mrNo << true;
-        QTest::newRow("yes") << mrYes << false;
+        QTest::newRow("Return: Yes is the default") << int(Qt::Key_Return) << false;
+        QTest::newRow("Y") << int(Qt::Key_Y) << false;
+        QTest::newRow("N") << int(Qt::Key_N) << true;
+        QTest::newRow("Escape: No") << int(Qt::Key_Escape) << true;
     }
     void exitAsksFirst()
     {
-        QFETCH(int, answer);
+        QFETCH(int, key);
         QFETCH(bool, visible);
         FormFixture f;
+        f.UseRealBoxes();
         f.Activate();
-        f.answers.push_back(answer);
+        BoxSeen seen;
+        FormFixture::AnswerNextModal([&](QWidget* w) {
+            seen = Describe(w);
+            FormFixture::PressKey(w, Qt::Key(key));
+        });
         f.form->btnExit->click();
-        QCOMPARE(f.shown.size(), size_t(1));
-        QCOMPARE(f.shown[0].request.text, QStringLiteral("Exit Pairlark?"));
-        QCOMPARE(f.shown[0].request.title, QStringLiteral("Confirm"));
-        QCOMPARE(f.shown[0].request.buttons, TMsgDlgButtons::YesNo);
+        QVERIFY(seen.isBox);
+        QCOMPARE(seen.text, QStringLiteral("Exit Pairlark?"));
+        QCOMPARE(seen.title, QStringLiteral("Confirm"));
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(f.form->isVisible(), visible);
     }
 
@@ -394,7 +497,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QTemporaryDir pics;
-        const QDir from(qEnvironmentVariable("PAIRLARK_PICTURES"));
+        const QDir from(QStringLiteral(PICTURES));
         for (const QString& name : from.entryList({QStringLiteral("*.BMP")}, QDir::Files))
             QVERIFY(QFile::copy(from.filePath(name), pics.filePath(name)));
         QFile::remove(pics.filePath(file));

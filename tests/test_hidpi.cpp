@@ -59,7 +59,7 @@ private slots:
     {
         QFETCH(QString, change);
         QFETCH(bool, doubled);
-        const QDir built(qEnvironmentVariable("PAIRLARK_PICTURES"));
+        const QDir built(QStringLiteral(PICTURES));
         QTemporaryDir pics;
         const QDir normal(pics.path());
         QVERIFY(CopySet(built, normal));

@@ -27,7 +27,8 @@ class TestScores : public QObject {
     Q_OBJECT
 
     // Plays a perfect game; the prompt gets `name` typed and is closed by
-    // `close`, then the best-scores dialog is inspected and closed with OK.
+    // `close`, then the best-scores dialog is inspected and closed with the
+    // Return key. Each dialog is answered once it is up and active.
     struct NewBestRun {
         QString promptTextAtStart = QStringLiteral("unset");
         bool promptFocused = false;
@@ -43,7 +44,7 @@ class TestScores : public QObject {
             TdlgAskName* prompt = f.dlgAskName.get();
             run.promptTextAtStart = prompt->edName->text();
             run.promptFocused = prompt->focusWidget() == prompt->edName;
-            QTest::keyClicks(prompt->edName, name);
+            FormFixture::TypeText(prompt, name);
             FormFixture::AnswerNextModal([&](QWidget* w2) {
                 QVERIFY(w2 == f.dlgScores.get());
                 run.scoresShown = true;
@@ -54,7 +55,7 @@ class TestScores : public QObject {
                 QVERIFY(row > 0);
                 run.rowScore = f.dlgScores->ScoreGrid->Cell(2, row);
                 run.rowName = f.dlgScores->ScoreGrid->Cell(3, row);
-                f.dlgScores->BitBtn1->click();
+                FormFixture::PressKey(w2, Qt::Key_Return);
             });
             close(prompt);
         });
@@ -118,7 +119,7 @@ private slots:
         FormFixture f;
         f.Activate();
         const NewBestRun run = PlayToNewBest(f, QStringLiteral("Ann"), [](TdlgAskName* p) {
-            QTest::keyClick(p->edName, Qt::Key_Return);
+            FormFixture::PressKey(p, Qt::Key_Return);
         });
         QCOMPARE(run.promptTextAtStart, QString());
         QVERIFY(run.promptFocused);
@@ -273,14 +274,17 @@ private slots:
     {
         FormFixture f;
         f.Activate();
-        f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("no-such-dir/Plark.Ini"));
+        QFile plain(f.scratch.filePath(QStringLiteral("not-a-dir")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
         for (int i = 0; i < 2; ++i) {
             FormFixture::AnswerNextModal([](QWidget* w) { w->close(); });
             f.form->btnScores->click();
         }
         QCOMPARE(f.shown.size(), size_t(1));
         QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);
-        QVERIFY(f.shown[0].request.text.contains(QStringLiteral("no-such-dir")));
+        QVERIFY(f.shown[0].request.text.contains(QStringLiteral("not-a-dir")));
         QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("0"));
     }
 };

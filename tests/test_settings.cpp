@@ -262,10 +262,25 @@ private slots:
     void aFileThatCannotBeWrittenReportsWhy()
     {
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("missing-dir/Plark.Ini"));
+        // A folder cannot be made where a plain file stands.
+        QFile plain(dir.filePath(QStringLiteral("not-a-dir")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString file = dir.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
         QString error;
         QVERIFY(!SaveSettings(file, GameSettings{}, TBestScores{}, &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY(error.contains(QStringLiteral("not-a-dir")));
+    }
+
+    void theFirstSaveMakesTheMissingFolders()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("config/pairlark/Plark.Ini"));
+        const Loaded written = Unusual(1);
+        QVERIFY(SaveSettings(file, written.s, written.b));
+        Loaded read;
+        LoadSettings(file, read.s, read.b);
+        QCOMPARE(read.s, written.s);
     }
 
     void aReadOnlyDirectoryKeepsTheOldFile()

@@ -2,7 +2,8 @@
 // Writes the game's picture set: the cover "TOLVA.BMP" and, for each of the
 // 25 items, PICTn.BMP and its mask MASKn.BMP, into the directory given; the
 // same 51 files drawn at twice the resolution into its folder "2x", which the
-// game uses on dense screens; and the about box's picture.
+// game uses on dense screens; the about box's picture; and the program's
+// icons, into its folder "icons".
 //
 // Pictures are colour emoji rendered at 48 x 48 (96 x 96 in "2x"). Each mask
 // is black where the picture is opaque and white elsewhere, and each picture
@@ -20,6 +21,7 @@
 #include "game/pictureitems.h"
 #include "tools/aboutpicture.h"
 #include "tools/cover.h"
+#include "tools/icons.h"
 
 namespace {
 
@@ -123,16 +125,6 @@ bool WriteSet(const QDir& dir, int scale)
     return true;
 }
 
-// The program's icon for the desktop, on a transparent background.
-QImage Icon(int size)
-{
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    pairlark::PaintCoverTile(p, QRectF(0, 0, size, size));
-    return img;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -146,7 +138,7 @@ int main(int argc, char* argv[])
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(dir.path()))
         return 1;
-    if (!Icon(128).save(dir.filePath(QStringLiteral("pairlark.png")), "PNG"))
+    if (!pairlark::WriteIcons(dir.filePath(QStringLiteral("icons"))))
         return 1;
     if (!WriteSet(dir, 1) || !WriteSet(QDir(dir.filePath(QStringLiteral("2x"))), 2))
         return 1;
