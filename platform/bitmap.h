@@ -2,6 +2,7 @@
 #pragma once
 // A bitmap loaded once from a BMP file and kept ready to draw.
 
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
@@ -14,7 +15,11 @@ class TBitmap {
 public:
     enum class LoadResult { Ok, CannotOpen, NotValid };
 
+    // Only a regular file is opened. The pixels a damaged file does not
+    // write come out black, never what happened to be in memory.
     LoadResult LoadFromFile(const QString& fileName);
+    // The same from a device that can seek, such as a buffer.
+    LoadResult LoadFromDevice(QIODevice& device);
     void Assign(QImage image) { image_ = std::move(image); }
     void Free()
     {

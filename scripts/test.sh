@@ -3,9 +3,9 @@
 # Sets up a fresh Debian 12 machine, builds Pairlark and runs every test:
 # the normal build, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the widget suites of both builds again on a real
-# X server, a bounded run of the settings reader fuzzer, and the Debian
-# package: built, checked by lintian, installed, started from a read-only home
-# folder, removed.
+# X server, bounded runs of the settings reader's and the picture loader's
+# fuzzers, and the Debian package: built, checked by lintian, installed,
+# started from a read-only home folder, removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -67,10 +67,20 @@ CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPAIRLARK_FUZZ_ONLY=ON
 cmake --build build-fuzz -j "$jobs"
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-cp tests/fixtures/*.ini "$corpus/"
+mkdir "$corpus/settings" "$corpus/pictures"
+cp tests/fixtures/*.ini "$corpus/settings/"
 build-fuzz/tests/fuzz/fuzz_settings -max_total_time="${FUZZ_SECONDS:-60}" -max_len=8192 \
-  -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+  -print_final_stats=1 "$corpus/settings" 2>&1 | tail -n 12
 echo "fuzzer: no crash, leak or failed check"
+
+echo "== picture loader fuzzer"
+# Seeds: the game's own pictures and small hand-made sound and damaged files.
+cp build/*.BMP "$corpus/pictures/"
+for f in build/2x/*.BMP; do cp "$f" "$corpus/pictures/2x-${f##*/}"; done
+build-fuzz/tests/fuzz/bmp_seeds "$corpus/pictures"
+build-fuzz/tests/fuzz/fuzz_pictures -max_total_time="${FUZZ_SECONDS:-60}" -max_len=16384 \
+  -print_final_stats=1 "$corpus/pictures" 2>&1 | tail -n 12
+echo "fuzzer: no crash, leak, failed check or picture that changed between loads"
 
 echo "== Debian package"
 bash scripts/package.sh

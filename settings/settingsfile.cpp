@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <sys/stat.h>
 
+#include "platform/regularfile.h"
 #include "settings/settingstext.h"
 
 namespace pairlark {
@@ -15,10 +17,11 @@ namespace {
 // A settings file is a few kilobytes; more than this is not read.
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
+// Anything but a regular file reads as a missing file.
 std::string ReadText(const QString& fileName)
 {
     QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!OpenRegularFile(f))
         return {};
     const QByteArray data = f.read(kMaxFileBytes);
     return data.toStdString();
@@ -40,23 +43,42 @@ void LoadSettings(const QString& fileName, GameSettings& settings, TBestScores& 
 bool SaveSettings(const QString& fileName, const GameSettings& settings, const TBestScores& scores,
                   QString* error)
 {
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    struct stat old {};
+    const bool existed = ::stat(QFile::encodeName(fileName).constData(), &old) == 0;
+    // A FIFO or a device in the file's place is neither read nor replaced.
+    if (existed && !S_ISREG(old.st_mode))
+        return fail(QStringLiteral("It is not a regular file."));
     const std::string text = RenderSettings(ReadText(fileName), settings, scores);
     // The player's configuration folder may not exist before the first save.
     const QString folder = QFileInfo(fileName).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
     QSaveFile f(fileName);
-    // The save file commits even after a short write (a full disk), so the
-    // flush is checked first; without a commit the old file stays.
-    const bool ok = f.open(QIODevice::WriteOnly)
-                    && f.write(text.data(), qint64(text.size())) == qint64(text.size())
-                    && f.flush() && f.commit();
-    if (!ok && error)
-        *error = f.errorString();
-    return ok;
+    // Unbuffered, so that a failed write reports its cause (a full disk, a
+    // file size limit) at once instead of a later flush reporting none.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(f.errorString());
+    // The new file takes the old one's mode: a read-only file stays read-only.
+    if (existed && ::fchmod(f.handle(), old.st_mode & 07777) != 0)
+        return fail(qt_error_string());
+    // A write cut short is followed by one for the rest, which then fails
+    // with the reason. Without a commit the old file stays.
+    qint64 done = 0;
+    const auto size = qint64(text.size());
+    while (done < size) {
+        const qint64 n = f.write(text.data() + done, size - done);
+        if (n <= 0)
+            return fail(f.errorString());
+        done += n;
+    }
+    if (!f.commit())
+        return fail(f.errorString());
+    return true;
 }
 
 }  // namespace pairlark

@@ -12,12 +12,14 @@ namespace pairlark {
 // "Plark.Ini".
 QString SettingsFilePath(const QString& executablePath);
 
+// A missing file, and anything but a regular file, gives the defaults.
 void LoadSettings(const QString& fileName, GameSettings& settings, TBestScores& scores);
 
-// Writes a complete new file beside the old one and renames it into place,
-// so an interrupted save leaves the old file or the new one, never a torn
-// one; a missing folder is made first. Returns false with the reason when
-// the file could not be written.
+// Writes a complete new file beside the old one, with the old one's mode,
+// and renames it into place, so an interrupted save leaves the old file or
+// the new one, never a torn one; a missing folder is made first. Something
+// other than a regular file in its place is neither read nor replaced.
+// Returns false with the reason when the file could not be written.
 bool SaveSettings(const QString& fileName, const GameSettings& settings, const TBestScores& scores,
                   QString* error = nullptr);
 

@@ -31,13 +31,55 @@ void Configure(CSimpleIniA& ini)
     ini.SetSpaces(false);
 }
 
+bool IsLineBreak(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// The text as the INI layer is to see it. The layer reads its input as a C
+// string, so a NUL byte would end the file there: it reads as a blank. A line
+// that opens with "[" and has no "]" would leave the layer's section name
+// running on into the lines below it (the keys under it are lost and every
+// save adds a line); it becomes a comment, so it is neither a section nor a
+// key, and the keys below it belong to the section above it, as if the line
+// were not there. Such a line is kept in the file as that comment.
+std::string Prepared(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + 16);
+    size_t i = 0;
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text.substr(0, kBom.size()) == kBom) {
+        out.append(kBom);
+        i = kBom.size();
+    }
+    while (i < text.size()) {
+        size_t end = i;
+        while (end < text.size() && !IsLineBreak(text[end]))
+            ++end;
+        const std::string_view line = text.substr(i, end - i);
+        const size_t first = line.find_first_not_of(std::string_view(" \t\0", 3));
+        if (first != std::string_view::npos && line[first] == '[' && line.find(']', first) == std::string_view::npos)
+            out += ';';
+        for (char c : line)
+            out += c == '\0' ? ' ' : c;
+        while (end < text.size() && IsLineBreak(text[end]))
+            out += text[end++];
+        i = end;
+    }
+    return out;
+}
+
+void Load(CSimpleIniA& ini, std::string_view text)
+{
+    Configure(ini);
+    const std::string prepared = Prepared(text);
+    ini.LoadData(prepared.data(), prepared.size());
+}
+
 class Reader {
 public:
-    explicit Reader(std::string_view text)
-    {
-        Configure(ini_);
-        ini_.LoadData(text.data(), text.size());
-    }
+    explicit Reader(std::string_view text) { Load(ini_, text); }
 
     // The value text as the profile functions deliver it: trimmed, without
     // enclosing quotes, at most 255 characters; empty when missing.
@@ -70,13 +112,14 @@ int16_t BoardDimension(int32_t value)
     return v < 1 ? int16_t(2) : v;
 }
 
-// A line break or other control character in a name would end its line and
-// could start a key or section of its own; it is written as a blank.
+// A line break in a name would end its line and could start a key or section
+// of its own, and a NUL byte would end the file for the reader; these are
+// written as blanks. Every other character is kept as it is.
 std::string SafeValueText(std::string_view text)
 {
     std::string s(text);
     for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        if (IsLineBreak(c) || c == '\0')
             c = ' ';
     return s;
 }
@@ -120,8 +163,7 @@ void ParseSettings(std::string_view text, GameSettings& s, TBestScores& scores)
 std::string RenderSettings(std::string_view existing, const GameSettings& s, const TBestScores& scores)
 {
     CSimpleIniA ini;
-    Configure(ini);
-    ini.LoadData(existing.data(), existing.size());
+    Load(ini, existing);
     const auto put = [&ini](const char* section, const std::string& key, const std::string& value) {
         ini.SetValue(section, key.c_str(), value.c_str());
     };

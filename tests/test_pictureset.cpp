@@ -3,8 +3,12 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include "bmpfiles.h"
 #include "game/pictureset.h"
 #include "pixels.h"
+#include "testsupport.h"
 
 using namespace pairlark;
 
@@ -187,6 +191,58 @@ private slots:
         const int failed = int(LoadingOrder().indexOf(file));
         for (int i = 0; i < 51; ++i)
             QCOMPARE(Present(set, i), i < failed);
+    }
+
+    // A FIFO would keep the open waiting for a writer for ever.
+    void aFifoIsNotOpened()
+    {
+        QVERIFY(QFile::remove(QStringLiteral("PICT4.BMP")));
+        QCOMPARE(mkfifo("PICT4.BMP", 0644), 0);
+        const int failed = int(LoadingOrder().indexOf(QStringLiteral("PICT4.BMP")));
+        const int result = test::RunInChild([&] {
+            PictureSet set;
+            if (LoadPictureSet(set) != std::optional<QString>(QStringLiteral("Cannot open file PICT4.BMP.")))
+                return 1;
+            for (int i = 0; i < 51; ++i)
+                if (Present(set, i) != (i < failed))
+                    return 2;
+            return 0;
+        });
+        QFile::remove(QStringLiteral("PICT4.BMP"));
+        QCOMPARE(result, 0);  // -1: the loading hung
+    }
+
+    // Each file loads to exactly its pixels, black wherever it writes none;
+    // a file the reader cannot read whole is not valid.
+    void handMadeFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<QRgb>>("pixels");
+        for (const test::BmpCase& c : test::HandMadeBmps())
+            QTest::newRow(c.name) << c.file << c.pixels;
+    }
+    void handMadeFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<QRgb>, pixels);
+        {
+            QFile f(QStringLiteral("CASE.BMP"));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(file);
+        }
+        TBitmap bmp;
+        const TBitmap::LoadResult result = bmp.LoadFromFile(QStringLiteral("CASE.BMP"));
+        if (pixels.isEmpty()) {
+            QCOMPARE(result, TBitmap::LoadResult::NotValid);
+            QVERIFY(!bmp.Present());
+            return;
+        }
+        QCOMPARE(result, TBitmap::LoadResult::Ok);
+        QList<QRgb> got;
+        for (int y = 0; y < bmp.Height(); ++y)
+            for (int x = 0; x < bmp.Width(); ++x)
+                got << bmp.Image().pixel(x, y);
+        QCOMPARE(got, pixels);
     }
 };
 

@@ -3,6 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "formfixture.h"
 #include "platform/stringgrid.h"
@@ -270,21 +275,53 @@ private slots:
         QVERIFY(f.shown.empty());
     }
 
+    // One box for the first save that fails, naming the file and the cause;
+    // the game goes on and later failures say nothing.
+    void aSaveThatFailsIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a file in the folder's place") << "a file in the folder's place" << QStringLiteral("cannot be made");
+        QTest::newRow("a FIFO in its place") << "fifo" << QStringLiteral("It is not a regular file.");
+        QTest::newRow("full disk") << "full disk" << qt_error_string(EFBIG);
+    }
     void aSaveThatFailsIsToldOnce()
     {
+        QFETCH(QString, how);
+        QFETCH(QString, cause);
         FormFixture f;
+        if (how == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(f.settingsFile).constData(), 0644), 0);
+        // Reading a FIFO would wait for ever; the alarm ends the test instead.
+        const struct Alarm {
+            Alarm() { alarm(20); }
+            ~Alarm() { alarm(0); }
+        } bound;
         f.Activate();
-        QFile plain(f.scratch.filePath(QStringLiteral("not-a-dir")));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
-        f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
+        QCOMPARE(f.form->Settings, GameSettings{});
+        if (how == QLatin1String("a file in the folder's place")) {
+            QFile plain(f.scratch.filePath(QStringLiteral("not-a-dir")));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.close();
+            f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
+        }
+        // A file size limit makes writes fail as a full disk would, for root too.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit tiny = saved;
+        if (how == QLatin1String("full disk"))
+            tiny.rlim_cur = 200;
+        setrlimit(RLIMIT_FSIZE, &tiny);
         for (int i = 0; i < 2; ++i) {
             FormFixture::AnswerNextModal([](QWidget* w) { w->close(); });
             f.form->btnScores->click();
         }
+        setrlimit(RLIMIT_FSIZE, &saved);
         QCOMPARE(f.shown.size(), size_t(1));
         QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);
-        QVERIFY(f.shown[0].request.text.contains(QStringLiteral("not-a-dir")));
+        QVERIFY(f.shown[0].request.text.contains(QDir::toNativeSeparators(f.form->SettingsFileName)));
+        QVERIFY2(f.shown[0].request.text.contains(cause), qPrintable(f.shown[0].request.text));
         QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("0"));
     }
 };

@@ -3,13 +3,16 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "settings/settingsfile.h"
 #include "settings/settingstext.h"
+#include "testsupport.h"
 
 using namespace pairlark;
 
@@ -88,13 +91,15 @@ private slots:
         QCOMPARE(SettingsFilePath(QStringLiteral("/pairlark")), QStringLiteral("/Plark.Ini"));
     }
 
+    // Every row's text also holds Score25=77, so that a row whose expected
+    // value is a default still fails against a reader that ignores the file.
     void readsAValue_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("field");
         QTest::addColumn<qint64>("expected");
-        const auto row = [](const char* name, const char* text, const char* field, qint64 v) {
-            QTest::newRow(name) << QByteArray(text) << QString::fromLatin1(field) << v;
+        const auto row = [](const QString& name, const QByteArray& text, const char* field, qint64 v) {
+            QTest::newRow(qPrintable(name)) << text + "\n[Scores]\nScore25=77\n" << QString::fromLatin1(field) << v;
         };
         row("Rows 3", "[Settings]\nRows=3\n", "Rows", 3);
         row("Cols 4", "[Settings]\nCols=4\n", "Cols", 4);
@@ -102,15 +107,16 @@ private slots:
         row("Cols negative falls back", "[Settings]\nCols=-3\n", "Cols", 2);
         row("Rows 65539 keeps low bits", "[Settings]\nRows=65539\n", "Rows", 3);
         row("Rows above 4 kept", "[Settings]\nRows=7\n", "Rows", 7);
+        // Color0's default is $00FFFFFF, unlike every value these rows expect.
         for (const char* t : {"255", "0xff", "0XFF", "$ff", "$FF", "+255", " $ff"})
-            QTest::newRow(qPrintable(QStringLiteral("Color2 %1").arg(QLatin1String(t))))
-                << (QByteArray("[Colors]\nColor2=") + t + "\n") << QStringLiteral("Color2") << qint64(255);
-        row("Color2 -$1", "[Colors]\nColor2=-$1\n", "Color2", 0xFFFFFFFF);
-        row("Color2 eight F", "[Colors]\nColor2=$FFFFFFFF\n", "Color2", 0xFFFFFFFF);
-        row("Color2 minimum", "[Colors]\nColor2=-2147483648\n", "Color2", 0x80000000);
+            row(QStringLiteral("Color0 %1").arg(QLatin1String(t)), QByteArray("[Colors]\nColor0=") + t + "\n",
+                "Color0", 255);
+        row("Color0 -$1", "[Colors]\nColor0=-$1\n", "Color0", 0xFFFFFFFF);
+        row("Color0 eight F", "[Colors]\nColor0=$FFFFFFFF\n", "Color0", 0xFFFFFFFF);
+        row("Color0 minimum", "[Colors]\nColor0=-2147483648\n", "Color0", 0x80000000);
         for (const char* t : {"0x", "$", "-", "255a", "$100000000", "2147483648", " 0xff", "", "1.0"})
-            QTest::newRow(qPrintable(QStringLiteral("Color2 invalid '%1'").arg(QLatin1String(t))))
-                << (QByteArray("[Colors]\nColor2=") + t + "\n") << QStringLiteral("Color2") << qint64(0xFF);
+            row(QStringLiteral("Color2 invalid '%1'").arg(QLatin1String(t)), QByteArray("[Colors]\nColor2=") + t + "\n",
+                "Color2", 0xFF);
         row("Color05 is not Color5", "[Colors]\nColor05=0\n", "Color5", 0x00FF00FF);
         row("key case ignored", "[colors]\ncolor5=7\n", "Color5", 7);
         row("quoted value", "[Colors]\nColor5=\"12\"\n", "Color5", 12);
@@ -135,6 +141,7 @@ private slots:
         const std::map<QString, std::function<qint64()>> fields = {
             {QStringLiteral("Rows"), [&] { return qint64(l.s.LastRow); }},
             {QStringLiteral("Cols"), [&] { return qint64(l.s.LastCol); }},
+            {QStringLiteral("Color0"), [&] { return qint64(l.s.Palette[0]); }},
             {QStringLiteral("Color2"), [&] { return qint64(l.s.Palette[2]); }},
             {QStringLiteral("Color5"), [&] { return qint64(l.s.Palette[5]); }},
             {QStringLiteral("ShowPictures"), [&] { return qint64(l.s.ShowPictures); }},
@@ -143,7 +150,10 @@ private slots:
             {QStringLiteral("Score9"), [&] { return qint64(l.b[9].Score); }},
             {QStringLiteral("Style3"), [&] { return qint64(l.s.PaletteStyles[3]); }},
         };
-        QCOMPARE(fields.at(field)(), expected);
+        const auto it = fields.find(field);
+        QVERIFY2(it != fields.end(), qPrintable(QStringLiteral("no field named %1 in this test").arg(field)));
+        QCOMPARE(it->second(), expected);
+        QCOMPARE(l.b[25].Score, int16_t(77));
     }
 
     void readsTheFixtureFile()
@@ -168,6 +178,25 @@ private slots:
         QCOMPARE(l.b[4].Name, std::string());
     }
 
+    void readsTheOddFixtureFile()
+    {
+        QFile f(QStringLiteral(FIXTURES "/odd.ini"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const Loaded l = Parse(f.readAll());
+        QCOMPARE(l.s.LastRow, int16_t(4));            // ROWS = 0x4 in [settings]
+        QCOMPARE(l.s.LastCol, int16_t(2));            // -0 has no board
+        QCOMPARE(l.s.ShowPictures, uint8_t(1));       // true is not a number
+        QCOMPARE(l.s.ShowColors, uint8_t(0));         // nor is yes
+        QCOMPARE(l.s.MustWin, uint8_t(1));            // 65536 is not 0
+        QCOMPARE(l.s.Palette[5], DefaultPalette[5]);  // Color05 is another key
+        QCOMPARE(l.s.Palette[1], DefaultPalette[1]);  // "$ 12"
+        QCOMPARE(l.s.Palette[3], DefaultPalette[3]);  // "0x" alone
+        QCOMPARE(l.s.Palette[4], DefaultPalette[4]);  // one above the 32-bit maximum
+        QCOMPARE(l.b[4].Score, int16_t(40000 - 65536));
+        QCOMPARE(l.b[6].Score, int16_t(0));
+        QCOMPARE(l.b[8].Score, int16_t(-1));
+    }
+
     void longNamesAreCutToTheirFirst255Characters_data()
     {
         QTest::addColumn<QString>("unit");
@@ -189,7 +218,77 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const Loaded l = Parse(f.readAll());
         QCOMPARE(l.s.LastRow, int16_t(2));
-        QVERIFY(l.b[4].Name.size() <= 4);
+        // The NUL byte in Rows spoils that value only: the section and the
+        // name after it are read.
+        QCOMPARE(l.b[4].Name, std::string("\xC3\xA9\xC3"));
+    }
+
+    void aNulByteChangesOnlyTheValueThatHoldsIt()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        WriteAll(file, QByteArray("[Scores]\nName9=Al\0ice\nScore16=5\nName16=Sixteen\n[Extra]\nA=1\n", 60));
+        Loaded l;
+        LoadSettings(file, l.s, l.b);
+        QCOMPARE(l.b[9].Name, std::string("Al ice"));
+        QCOMPARE(l.b[16].Score, int16_t(5));
+        QCOMPARE(l.b[16].Name, std::string("Sixteen"));
+        QVERIFY(SaveSettings(file, l.s, l.b));
+        const QByteArray text = ReadAll(file);
+        QVERIFY(text.contains("\nName9=Al ice\n"));
+        QVERIFY(text.contains("\nScore16=5\nName16=Sixteen\n"));
+        QVERIFY(text.contains("[Extra]\nA=1\n"));
+        QVERIFY(!text.contains('\0'));
+    }
+
+    // A line that opens a section name and never closes it is ignored: the
+    // keys below it belong to the section above it, and saving again and
+    // again writes the same file.
+    void aSectionLineWithoutItsBracketIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("score4");
+        QTest::newRow("under Scores") << QByteArray("[Scores]\nScore4=3\n[Settings\nRows=1\n") << 2 << 2 << 3;
+        QTest::newRow("keys stay in the section above")
+            << QByteArray("[Settings]\nCols=3\n[Scores\nRows=4\nScore4=7\n") << 4 << 3 << 0;
+        QTest::newRow("a key inside the line") << QByteArray("[Settings]\n[Rows=1\nCols=4\n") << 2 << 4 << 0;
+        QTest::newRow("cut off at the end") << QByteArray("[Settings]\nRows=3\n[Sc") << 3 << 2 << 0;
+        QTest::newRow("first line") << QByteArray("[Sc\nRows=4\n[Settings]\nCols=4\n") << 2 << 4 << 0;
+        QTest::newRow("blanks before it, CR LF")
+            << QByteArray("[Settings]\r\nRows=3\r\n \t[Scores\r\nCols=4\r\n") << 3 << 4 << 0;
+    }
+    void aSectionLineWithoutItsBracketIsIgnored()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(int, score4);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        WriteAll(file, text);
+        Loaded l;
+        LoadSettings(file, l.s, l.b);
+        QCOMPARE(l.s.LastRow, int16_t(rows));
+        QCOMPARE(l.s.LastCol, int16_t(cols));
+        QCOMPARE(l.b[4].Score, int16_t(score4));
+        QByteArrayList saved;
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(SaveSettings(file, l.s, l.b));
+            saved << ReadAll(file);
+        }
+        QCOMPARE(saved[4], saved[0]);
+        // Every key line of the file is still there, and reads the same.
+        for (const QByteArray& line : text.split('\n')) {
+            const QByteArray key = line.trimmed();
+            if (key.contains('=') && !key.startsWith('['))
+                QVERIFY2(saved[4].contains("\n" + key + "\n"), key.constData());
+        }
+        Loaded again;
+        LoadSettings(file, again.s, again.b);
+        QCOMPARE(again.s, l.s);
+        QVERIFY(again.b == l.b);
     }
 
     void aHugeFileIsReadOnlyAsFarAsItsFirst16MiB()
@@ -230,17 +329,24 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
-        WriteAll(file, "; kept comment\n[Settings]\nRows=4\nTheme=dark\n[Extra]\nA=1\n");
+        WriteAll(file, "; kept comment\n\n[Settings]\n; about rows\nRows=4\nTheme=dark\n# hash comment\n"
+                       "[Extra]\nA=1\nB = two words\n[Scores]\n; the best\nScore9=3\nCustom=x\n");
         Loaded l;
         LoadSettings(file, l.s, l.b);
+        QCOMPARE(l.b[9].Score, int16_t(3));
         l.s.LastRow = 1;
+        l.b[9].Score = 2;
         QVERIFY(SaveSettings(file, l.s, l.b));
         const QByteArray text = ReadAll(file);
-        QVERIFY(text.contains("; kept comment"));
-        QVERIFY(text.contains("Theme=dark"));
-        QVERIFY(text.contains("[Extra]\nA=1"));
+        QVERIFY(text.startsWith("; kept comment\n"));
+        QVERIFY(text.contains("; about rows\nRows=1\n"));
+        QVERIFY(text.contains("\nTheme=dark\n"));
+        QVERIFY(text.contains("# hash comment\n"));
+        QVERIFY(text.contains("[Extra]\nA=1\nB=two words\n"));
+        QVERIFY(text.contains("; the best\nScore9=2\n"));
+        QVERIFY(text.contains("\nCustom=x\n"));
         QCOMPARE(text.count("Rows="), 1);
-        QVERIFY(text.contains("Rows=1"));
+        QCOMPARE(text.count("[Scores]"), 1);
     }
 
     void aLineBreakInANameAddsNoKey()
@@ -249,12 +355,13 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
         Loaded l;
         l.b[9].Score = 10;
-        l.b[9].Name = "Eve\n[Settings]\r\nRows=4\tx";
+        l.b[9].Name = "Eve\n[Settings]\r\nRows=4\tx\x7Fy";
         QVERIFY(SaveSettings(file, l.s, l.b));
         Loaded read;
         LoadSettings(file, read.s, read.b);
         QCOMPARE(read.s.LastRow, int16_t(2));
-        QCOMPARE(read.b[9].Name, std::string("Eve [Settings]  Rows=4 x"));
+        // Only line breaks change; a Tab and a DEL are kept as they are.
+        QCOMPARE(read.b[9].Name, std::string("Eve [Settings]  Rows=4\tx\x7Fy"));
         QCOMPARE(ReadAll(file).count("Rows="), 2);  // the real key and the name's text
         QCOMPARE(ReadAll(file).count("\n[Settings]"), 0);
     }
@@ -324,9 +431,59 @@ private slots:
         const bool ok = SaveSettings(file, Unusual(0).s, Unusual(0).b, &error);
         setrlimit(RLIMIT_FSIZE, &saved);
         QVERIFY(!ok);
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
         QCOMPARE(ReadAll(file), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Plark.Ini")});
+    }
+
+    void aSaveKeepsTheFileMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0444 read-only") << 0444;
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0600") << 0600;
+    }
+    void aSaveKeepsTheFileMode()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        WriteAll(file, "[Settings]\nRows=3\n");
+        const QByteArray path = QFile::encodeName(file);
+        QCOMPARE(chmod(path.constData(), mode_t(mode)), 0);
+        const bool ok = SaveSettings(file, Unusual(0).s, Unusual(0).b);
+        if (!ok && geteuid() != 0 && !(mode & 0200))
+            QSKIP("only root can replace a read-only file");
+        QVERIFY(ok);
+        struct stat st {};
+        QCOMPARE(stat(path.constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+        QVERIFY(ReadAll(file).contains("Rows=1"));
+    }
+
+    // A FIFO in the settings file's place is neither waited on nor replaced:
+    // it reads as no file, and a save fails with its reason.
+    void aFifoIsNotTheSettingsFile()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const QByteArray path = QFile::encodeName(file);
+        QCOMPARE(mkfifo(path.constData(), 0644), 0);
+        const int loaded = test::RunInChild([&] {
+            Loaded l = Unusual(1);
+            LoadSettings(file, l.s, l.b);
+            return l.s == GameSettings{} && l.b == TBestScores{} ? 0 : 1;
+        });
+        QCOMPARE(loaded, 0);  // -1: it hung
+        const int saved = test::RunInChild([&] {
+            QString error;
+            const bool ok = SaveSettings(file, Unusual(0).s, Unusual(0).b, &error);
+            return !ok && !error.isEmpty() ? 0 : 1;
+        });
+        QCOMPARE(saved, 0);
+        struct stat st {};
+        QCOMPARE(stat(path.constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
     }
 
     void anInterruptedSaveLeavesTheOldFileOrTheNew()

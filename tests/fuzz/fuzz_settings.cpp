@@ -30,5 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n)
         if (b2[n].Score != b[n].Score)
             std::abort();
+    // Saving again and again writes the same file: nothing grows. (The INI
+    // layer may still move blank lines and a leading comment on the first
+    // two saves, until the comment settles as the file's own.)
+    const std::string second = RenderSettings(written, s2, b2);
+    const std::string third = RenderSettings(second, s2, b2);
+    if (RenderSettings(third, s2, b2) != third)
+        std::abort();
     return 0;
 }

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QBuffer>
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+using namespace pairlark;
+
+namespace {
+
+QImage Load(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    TBitmap bmp;
+    if (bmp.LoadFromDevice(buffer) != TBitmap::LoadResult::Ok)
+        return {};
+    if (!bmp.Present())
+        std::abort();
+    return bmp.Image();
+}
+
+// Leaves freed blocks of many sizes (and of the picture's own) filled with
+// the byte, for the next load's allocations to find.
+void FillFreedMemory(unsigned char byte, size_t pictureBytes)
+{
+    std::vector<size_t> sizes;
+    for (size_t s = 64; s <= 256 * 1024; s *= 4)
+        sizes.insert(sizes.end(), 4, s);
+    // The picture as the reader makes it: 32, 8 or 1 bits a pixel.
+    for (size_t s : {pictureBytes, pictureBytes / 4, pictureBytes / 32})
+        if (s)
+            sizes.push_back(s);
+    std::vector<void*> blocks;
+    for (size_t s : sizes)
+        if (void* p = std::malloc(s)) {
+            std::memset(p, byte, s);
+            blocks.push_back(p);
+        }
+    for (void* p : blocks)
+        std::free(p);
+}
+
+}  // namespace
+
+// Freed blocks are handed out again at once, so that the next load meets
+// the bytes left in them; filling new blocks would hide what Qt leaves.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=0:max_malloc_fill_size=0";
+}
+
+// Each input loads to the same result twice, with memory holding different
+// bytes each time: what a picture shows never comes from leftover memory.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    FillFreedMemory(0x00, 0);
+    const QImage first = Load(bytes);
+    const auto pictureBytes = size_t(first.isNull() ? 0 : first.sizeInBytes());
+    if (!first.isNull() && first.format() != QImage::Format_RGB32)
+        std::abort();
+    FillFreedMemory(0xA5, pictureBytes);
+    const QImage second = Load(bytes);
+    if (first.isNull() != second.isNull() || first != second)
+        std::abort();
+    return 0;
+}
