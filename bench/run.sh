@@ -53,7 +53,17 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 game=$out/pairlark
 floor=$out/tools/floor
-watch() { "$out/tools/framewatch" "$hold" "$out" "$1"; }
+# A run the display could not take (others share the machine) is tried again.
+watch() {
+  local r
+  for _ in 1 2 3; do
+    r=$("$out/tools/framewatch" "$hold" "$out" "$1" 2>&1) || true
+    case "$r" in *frame_ms=*) echo "$r"; return 0 ;; esac
+    sleep 0.5
+  done
+  echo "bench/run.sh: framewatch failed: $r" >&2
+  return 1
+}
 field() { sed -n "s/.*\\b$1=\\([-0-9.]*\\).*/\\1/p"; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "?"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # The middle half of the values: "lower-upper".
