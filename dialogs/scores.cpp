@@ -5,15 +5,18 @@
 
 #include "dialogs/askname.h"
 #include "dialogs/dialogframe.h"
-#include "game/gameform.h"
+#include "game/board.h"
 #include "platform/messagebox.h"
 #include "platform/stringgrid.h"
 
 namespace pairlark {
 
-TdlgScores::TdlgScores(TGameForm* gameForm, QWidget* parent)
+TdlgScores::TdlgScores(TBestScores& scores, const GameSettings& settings, std::function<void()> save,
+                       QWidget* parent)
     : QDialog(parent)
-    , gameForm_(gameForm)
+    , scores_(scores)
+    , settings_(settings)
+    , save_(std::move(save))
 {
     SetUpDialogFrame(this, QStringLiteral("Best scores"), QSize(353, 345));
     BitBtn1 = MakeOkButton(this, QRect(220, 304, 81, 33));
@@ -35,8 +38,7 @@ TdlgScores::TdlgScores(TGameForm* gameForm, QWidget* parent)
 
 bool TdlgScores::RecordBestScore(int16_t tries)
 {
-    const GameSettings& s = gameForm_->Settings;
-    TScoreRec& rec = gameForm_->BestScores[(s.LastRow + 1) * (s.LastCol + 1)];
+    TScoreRec& rec = scores_[(settings_.LastRow + 1) * (settings_.LastCol + 1)];
     if (!IsNewBest(rec.Score, tries))
         return false;
     rec.Score = tries;
@@ -61,7 +63,7 @@ void TdlgScores::FillScoreGrid()
     int row = 1;
     for (int i = 2; i <= 5; ++i)
         for (int j = i; j <= 5; ++j) {
-            const TScoreRec& rec = gameForm_->BestScores[i * j];
+            const TScoreRec& rec = scores_[i * j];
             ScoreGrid->SetCell(0, row, QStringLiteral("%1 x %2").arg(i).arg(j));
             ScoreGrid->SetCell(1, row, QString::number(i * j));
             const bool has = rec.Score != 0;
@@ -77,13 +79,14 @@ void TdlgScores::btnClearScoresClick()
                    TMsgDlgButtons::YesNo) != mrYes)
         return;
     for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n)
-        gameForm_->BestScores[n] = TScoreRec{};
+        scores_[n] = TScoreRec{};
     close();
 }
 
 void TdlgScores::FormClose()
 {
-    gameForm_->SaveSettings();
+    if (save_)
+        save_();
 }
 
 void TdlgScores::done(int result)

@@ -5,18 +5,23 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
+
+#include "game/gamesettings.h"
 
 class QPushButton;
 
 namespace pairlark {
 
-class TGameForm;
 class TdlgAskName;
 class TStringGrid;
 
 class TdlgScores : public QDialog {
 public:
-    TdlgScores(TGameForm* gameForm, QWidget* parent = nullptr);
+    // Works on the best-score table; the settings give the board just
+    // played, and save writes the settings file.
+    TdlgScores(TBestScores& scores, const GameSettings& settings, std::function<void()> save,
+               QWidget* parent = nullptr);
 
     QPushButton* BitBtn1;
     TStringGrid* ScoreGrid;
@@ -38,7 +43,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    TGameForm* gameForm_;
+    TBestScores& scores_;
+    const GameSettings& settings_;
+    std::function<void()> save_;
 };
 
 }  // namespace pairlark

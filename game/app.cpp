@@ -5,10 +5,7 @@
 #include <QPalette>
 #include <QToolTip>
 
-#include "dialogs/about.h"
-#include "dialogs/askname.h"
-#include "dialogs/scores.h"
-#include "game/gameform.h"
+#include "game/windows.h"
 
 namespace pairlark {
 
@@ -32,14 +29,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
 
-    // Each window is created once for the whole run, in this order.
-    TGameForm form(nullptr, LocateFiles());
-    TAboutBox AboutBox(form.SettingsFileName, &form);
-    form.AboutBox = &AboutBox;
-    TdlgScores dlgScores(&form, &form);
-    TdlgAskName dlgAskName(&form);
-    dlgScores.dlgAskName = &dlgAskName;
-    form.dlgScores = &dlgScores;
+    GameWindows windows = CreateGameWindows(LocateFiles());
+    TGameForm& form = *windows.GameForm;
 
     if (started)
         started(form);

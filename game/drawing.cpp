@@ -60,65 +60,66 @@ static QPoint Centred(const TRect& r, int w, int h)
     return {r.Left + (r.Width() - w) / 2, r.Top + (r.Height() - h) / 2};
 }
 
+ItemContent ContentOf(const GameSettings& settings)
+{
+    return {settings.ShowColors != 0, settings.ShowLetters != 0, settings.ShowNumbers != 0,
+            settings.ShowPictures != 0, &settings.Palette, &settings.PaletteStyles};
+}
+
+void DrawItem(TCanvas& canvas, const TRect& rect, int item, const ItemContent& content,
+              const PictureSet& pictures, PictureFit fit)
+{
+    if (item < 0 || item >= kMaxItems)
+        return;
+    if (content.colors && content.palette && content.styles) {
+        canvas.Brush.Color = (*content.palette)[size_t(item)];
+        canvas.Brush.Style = (*content.styles)[size_t(item)];
+    } else {
+        canvas.Brush.Color = kAqua;
+        canvas.Brush.Style = bsSolid;
+    }
+    canvas.FillRect(rect);
+    const QString label = ItemLabel(item, content.letters, content.numbers);
+    canvas.Font.Color = ContrastColor(canvas.Brush.Color, canvas.Brush.Style);
+    if (!label.isEmpty()) {
+        const QPoint at = Centred(rect, canvas.TextWidth(label), canvas.TextHeight(label));
+        canvas.TextOut(at.x(), at.y(), label);
+    }
+    const TBitmap& pic = pictures.Pictures[size_t(item)];
+    if (!content.pictures || !pic.Present())
+        return;
+    const TBitmap& mask = pictures.Masks[size_t(item)];
+    switch (fit) {
+    case PictureFit::Square: DrawTransparent(canvas, mask, pic, PictureSquare(rect)); break;
+    case PictureFit::Whole: DrawTransparent(canvas, mask, pic, rect); break;
+    case PictureFit::Natural: DrawTransparent(canvas, mask, pic, Centred(rect, pic.Width(), pic.Height())); break;
+    }
+}
+
 void DrawBoardCell(TCanvas& canvas, const TRect& rect, uint8_t state, int item,
                    const GameSettings& settings, const PictureSet& pictures)
 {
-    canvas.Brush.Style = bsSolid;
-    switch (state) {
-    case cellHidden: canvas.Brush.Color = kCoverGrey; break;
-    case cellShown:
-        if (settings.ShowColors) {
-            canvas.Brush.Color = settings.Palette[item];
-            canvas.Brush.Style = settings.PaletteStyles[item];
-        } else {
-            canvas.Brush.Color = kAqua;
-        }
-        break;
-    default: canvas.Brush.Color = kSilver; break;
+    if (state == cellShown) {
+        DrawItem(canvas, rect, item, ContentOf(settings), pictures, PictureFit::Square);
+        return;
     }
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = state == cellHidden ? kCoverGrey : kSilver;
     canvas.FillRect(rect);
-
-    if (state == cellHidden) {
-        const TBitmap& cover = pictures.CoverPicture;
-        if (cover.Present()) {
-            const QPoint at = Centred(rect, cover.Width(), cover.Height());
-            canvas.CopyMode = TCopyMode::SrcCopy;
-            canvas.Draw(at.x(), at.y(), cover);
-        }
-    } else if (state == cellShown) {
-        const QString label = ItemLabel(item, settings.ShowLetters, settings.ShowNumbers);
-        const QPoint at = Centred(rect, canvas.TextWidth(label), canvas.TextHeight(label));
-        canvas.Font.Color = ContrastColor(canvas.Brush.Color, canvas.Brush.Style);
-        if (!label.isEmpty())
-            canvas.TextOut(at.x(), at.y(), label);
-        if (settings.ShowPictures && pictures.Pictures[item].Present())
-            DrawTransparent(canvas, pictures.Masks[item], pictures.Pictures[item], PictureSquare(rect));
+    const TBitmap& cover = pictures.CoverPicture;
+    if (state == cellHidden && cover.Present()) {
+        const QPoint at = Centred(rect, cover.Width(), cover.Height());
+        canvas.CopyMode = TCopyMode::SrcCopy;
+        canvas.Draw(at.x(), at.y(), cover);
     }
 }
 
 void PaintTargetItem(TCanvas& canvas, int item, const GameSettings& settings,
                      const PictureSet& pictures)
 {
-    const TRect r = canvas.ClipRect();
-    if (settings.ShowColors) {
-        canvas.Brush.Color = settings.Palette[item];
-        canvas.Brush.Style = settings.PaletteStyles[item];
-    } else {
-        canvas.Brush.Color = kAqua;
-        canvas.Brush.Style = bsSolid;
-    }
-    canvas.FillRect(r);
-    if (settings.ShowNumbers || settings.ShowLetters) {
-        canvas.Font.Name = QStringLiteral("Arial");
-        canvas.Font.Size = kTargetFontSize;
-        canvas.Font.Color = ContrastColor(canvas.Brush.Color, canvas.Brush.Style);
-        const QString label = ItemLabel(item, settings.ShowLetters, settings.ShowNumbers);
-        const QPoint at = Centred(r, canvas.TextWidth(label), canvas.TextHeight(label));
-        canvas.TextOut(at.x(), at.y(), label);
-    }
-    const TBitmap& pic = pictures.Pictures[item];
-    if (settings.ShowPictures && pic.Present())
-        DrawTransparent(canvas, pictures.Masks[item], pic, Centred(r, pic.Width(), pic.Height()));
+    canvas.Font.Name = QStringLiteral("Arial");
+    canvas.Font.Size = kTargetFontSize;
+    DrawItem(canvas, canvas.ClipRect(), item, ContentOf(settings), pictures, PictureFit::Natural);
 }
 
 }  // namespace pairlark

@@ -30,6 +30,30 @@ TRect PictureSquare(const TRect& cell);
 void DrawTransparent(TCanvas& canvas, const TBitmap& mask, const TBitmap& picture, QPoint at);
 void DrawTransparent(TCanvas& canvas, const TBitmap& mask, const TBitmap& picture, const TRect& into);
 
+// The kinds of item shown and the palette the fill is taken from.
+struct ItemContent {
+    bool colors = false;
+    bool letters = false;
+    bool numbers = false;
+    bool pictures = false;
+    const std::array<TColor, kMaxItems>* palette = nullptr;
+    const std::array<uint8_t, kMaxItems>* styles = nullptr;
+};
+ItemContent ContentOf(const GameSettings& settings);
+
+// Where an item's picture goes within its rectangle.
+enum class PictureFit {
+    Square,   // stretched into the centred picture square (board squares)
+    Whole,    // stretched over the whole rectangle (palette cells)
+    Natural,  // centred at its own size (the item to find)
+};
+
+// Draws item n into a rectangle: the fill (its palette colour and style, or
+// aqua without colours), the label centred in the canvas's font in the
+// contrast colour, then the picture through its mask.
+void DrawItem(TCanvas& canvas, const TRect& rect, int item, const ItemContent& content,
+              const PictureSet& pictures, PictureFit fit);
+
 // Draws one square of the board from its state and item.
 void DrawBoardCell(TCanvas& canvas, const TRect& rect, uint8_t state, int item,
                    const GameSettings& settings, const PictureSet& pictures);

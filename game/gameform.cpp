@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "dialogs/about.h"
+#include "dialogs/colorset.h"
 #include "dialogs/scores.h"
 #include "game/accessiblenames.h"
 #include "game/drawing.h"
@@ -343,7 +344,14 @@ void TGameForm::btnAboutClick()
         AboutBox->exec();
 }
 
-void TGameForm::btnColorsClick() {}
+void TGameForm::btnColorsClick()
+{
+    // Only OK has copied anything into the settings.
+    if (!dlgColors || dlgColors->exec() != mrOk)
+        return;
+    SaveSettings();
+    NewGame();
+}
 
 void TGameForm::btnScoresClick()
 {

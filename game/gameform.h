@@ -23,6 +23,7 @@ class QTimer;
 namespace pairlark {
 
 class TAboutBox;
+class TdlgColors;
 class TdlgScores;
 
 inline const QString kAppTitle = QStringLiteral("Pairlark");
@@ -59,6 +60,7 @@ public:
     QTimer* Timer;
 
     TAboutBox* AboutBox = nullptr;
+    TdlgColors* dlgColors = nullptr;
     TdlgScores* dlgScores = nullptr;
 
     // Seams for tests: the generator and the screen width.

@@ -179,4 +179,13 @@ QIcon CheckGlyph()
     });
 }
 
+QIcon CancelGlyph()
+{
+    return Make([](QPainter& p) {
+        p.setPen(QPen(QColor(200, 0, 0), 3.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 5), QPointF(15, 15));
+        p.drawLine(QPointF(15, 5), QPointF(5, 15));
+    });
+}
+
 }  // namespace pairlark

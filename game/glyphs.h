@@ -11,6 +11,7 @@ QIcon AboutGlyph();    // a walking figure
 QIcon SetupGlyph();    // coloured squares with two double-headed arrows
 QIcon ExitGlyph();     // an open door under a green light
 QIcon CheckGlyph();    // a green check mark
+QIcon CancelGlyph();   // a red cross
 // The program's icon: the cover tile, also from the cover's double when there is one.
 QIcon AppIcon(const QImage& cover, const QImage& doubleCover = QImage());
 constexpr int kGlyphSize = 20;

@@ -164,4 +164,27 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& bmp)
     p->drawImage(r.ToQRect(), bmp.ImageFor(surface_->devicePixelRatio()));
 }
 
+void TCanvas::DrawFocusRect(const TRect& r)
+{
+    if (!surface_ || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    Painter p(*this);
+    p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    const QColor invert(Qt::white);
+    auto dot = [&](int x, int y) {
+        if ((x - r.Left + y - r.Top) % 2 == 0)
+            p->fillRect(QRect(x, y, 1, 1), invert);
+    };
+    for (int x = r.Left; x < r.Right; ++x) {
+        dot(x, r.Top);
+        if (r.Height() > 1)
+            dot(x, r.Bottom - 1);
+    }
+    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+        dot(r.Left, y);
+        if (r.Width() > 1)
+            dot(r.Right - 1, y);
+    }
+}
+
 }  // namespace pairlark

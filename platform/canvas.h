@@ -83,6 +83,9 @@ public:
     int TextHeight(const QString& text) const;
     void Draw(int x, int y, const TBitmap& bmp);
     void StretchDraw(const TRect& r, const TBitmap& bmp);
+    // The dotted focus frame along the rectangle's edge: every other pixel
+    // inverted, so it shows on any fill and a second call takes it away.
+    void DrawFocusRect(const TRect& r);
 
     // Keeps one painter open over many drawing steps (a whole repaint);
     // the surface must not be replaced in between.

@@ -112,8 +112,14 @@ void TDrawGrid::MoveCurrent(int col, int row)
 {
     if (col == col_ && row == row_)
         return;
+    const int oldCol = col_, oldRow = row_;
     col_ = col;
     row_ = row;
+    // The focus frame follows the current cell.
+    if (DefaultDrawing && hasFocus()) {
+        RepaintCell(oldCol, oldRow);
+        RepaintCell(col, row);
+    }
     NotifyGridCurrentChanged(this);
 }
 
@@ -169,12 +175,20 @@ void TDrawGrid::DrawWhole()
 
 void TDrawGrid::DrawCell(int col, int row, const TRect& cell)
 {
-    if (!OnDrawCell)
+    if (!OnDrawCell && !DefaultDrawing)
         return;
     // Whatever is larger than the cell (a big cover, a long label) is cut at
     // its edges rather than drawn over its neighbours.
     Canvas.SetClipRect(cell);
-    OnDrawCell(col, row, cell);
+    if (DefaultDrawing) {
+        Canvas.Brush.Color = kColor;
+        Canvas.Brush.Style = bsSolid;
+        Canvas.FillRect(cell);
+    }
+    if (OnDrawCell)
+        OnDrawCell(col, row, cell);
+    if (DefaultDrawing && col == col_ && row == row_ && hasFocus())
+        Canvas.DrawFocusRect(cell);
     Canvas.SetClipRect(std::nullopt);
 }
 
@@ -268,27 +282,64 @@ void TDrawGrid::paintEvent(QPaintEvent* e)
 void TDrawGrid::mousePressEvent(QMouseEvent* e)
 {
     setFocus(Qt::MouseFocusReason);
-    if (e->button() != Qt::LeftButton || (e->modifiers() & Qt::ShiftModifier))
-        return;
     int c, r;
-    if (MouseToCell(e->position().toPoint(), c, r))
+    if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier)
+        && MouseToCell(e->position().toPoint(), c, r)) {
         TrySelect(c, r);
+        clickPending_ = true;
+    }
+    if (OnMouseDown)
+        OnMouseDown(e->button(), e->position().toPoint());
 }
 
-void TDrawGrid::mouseDoubleClickEvent(QMouseEvent*)
+void TDrawGrid::mouseReleaseEvent(QMouseEvent* e)
 {
-    // The second press of a double click selects nothing.
+    if (e->button() != Qt::LeftButton || !clickPending_)
+        return;
+    clickPending_ = false;
+    if (OnClick)
+        OnClick();
+}
+
+void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The second press of a double click selects nothing and clicks nothing.
+    clickPending_ = false;
+    if (OnMouseDown)
+        OnMouseDown(e->button(), e->position().toPoint());
+}
+
+void TDrawGrid::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    // The focus frame comes with the focus.
+    if (DefaultDrawing)
+        RepaintCell(col_, row_);
+    // A screen reader hears the cell the keys will act on, not just the grid.
+    NotifyGridCurrentChanged(this);
+}
+
+void TDrawGrid::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    if (DefaultDrawing)
+        RepaintCell(col_, row_);
 }
 
 void TDrawGrid::keyPressEvent(QKeyEvent* e)
 {
     const Qt::KeyboardModifiers held = e->modifiers() & ~Qt::KeypadModifier;
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        // A press on the current cell; held down, the key presses once.
-        if (held == Qt::NoModifier && !e->isAutoRepeat())
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (e->key() == Qt::Key_Space || (enter && EnterPresses)) {
+        // A press on the current cell and its release; held down, the key
+        // presses once.
+        if (held == Qt::NoModifier && !e->isAutoRepeat()) {
             TrySelect(col_, row_);
-        else
+            if (OnClick)
+                OnClick();
+        } else {
             QWidget::keyPressEvent(e);
+        }
         return;
     }
     int c = col_, r = row_;
@@ -312,15 +363,9 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e)
         return;
     if (ctrl)
         MoveCurrent(c, r);
-    else
-        TrySelect(c, r);
+    else if (TrySelect(c, r) && OnClick)
+        OnClick();
 }
 
-void TDrawGrid::focusInEvent(QFocusEvent* e)
-{
-    QWidget::focusInEvent(e);
-    // A screen reader hears the cell the keys will act on, not just the grid.
-    NotifyGridCurrentChanged(this);
-}
 
 }  // namespace pairlark

@@ -16,8 +16,9 @@
 namespace pairlark {
 
 // Keys: the arrows, Home, End, Page Up and Page Down move the current cell
-// and raise the selection; with Ctrl they only move it. Space and Enter
-// raise the selection of the current cell, as a press on it does.
+// and raise the selection, then the click; with Ctrl they only move it.
+// Space and Enter raise the selection of the current cell and the click,
+// as a press on it and its release do.
 class TDrawGrid : public QWidget, public TAccessibleGrid {
 public:
     explicit TDrawGrid(QWidget* parent = nullptr);
@@ -28,6 +29,21 @@ public:
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
     // What a screen reader says for a cell.
     std::function<QString(int col, int row)> OnCellName;
+    // After a press of the left button on a cell and its release, whenever
+    // the keyboard moves the current cell (but for a move with Ctrl), and
+    // after Space or Enter.
+    std::function<void()> OnClick;
+    // Any button pressed on the grid, after the press has made its cell
+    // current; the position is in the grid's own coordinates.
+    std::function<void(Qt::MouseButton button, QPoint pos)> OnMouseDown;
+
+    // The grid's own painting of a cell: its background before OnDrawCell
+    // and, while the grid has the focus, a focus frame over the current
+    // cell after it. Off, every pixel of a cell is left to OnDrawCell.
+    bool DefaultDrawing = false;
+    // Off, Enter is left to the window (its default button) instead of
+    // pressing the current cell.
+    bool EnterPresses = true;
 
     TCanvas Canvas;
 
@@ -66,9 +82,11 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     static constexpr int kBorder = 1;
@@ -93,6 +111,7 @@ private:
     int defaultRowHeight_ = 64;
     int col_ = 0;
     int row_ = 0;
+    bool clickPending_ = false;  // a left press on a cell awaits its release
     bool drawnWhole_ = false;  // the surface has been drawn whole since it was made
 };
 

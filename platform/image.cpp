@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/image.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace pairlark {
@@ -30,6 +31,19 @@ void TImage::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     p.drawImage(0, 0, picture_);
+}
+
+void TImage::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click && OnClick)
+        OnClick();
 }
 
 }  // namespace pairlark

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "platform/canvas.h"
 
@@ -18,12 +19,18 @@ public:
     TCanvas& Canvas();
     const QImage& Picture() const { return picture_; }
 
+    // A press and release of the left button on the control.
+    std::function<void()> OnClick;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QImage picture_;
     TCanvas canvas_;
+    bool pressed_ = false;
 };
 
 }  // namespace pairlark

@@ -26,11 +26,8 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs/about.h"
-#include "dialogs/askname.h"
-#include "dialogs/scores.h"
 #include "game/board.h"
-#include "game/gameform.h"
+#include "game/windows.h"
 #include "platform/drawgrid.h"
 #include "platform/messagebox.h"
 #include "testsupport.h"
@@ -66,14 +63,7 @@ public:
             f.open(QIODevice::WriteOnly);
             f.write(settingsText);
         }
-        form = std::make_unique<TGameForm>();
-        aboutBox = std::make_unique<TAboutBox>(settingsFile, form.get());
-        form->AboutBox = aboutBox.get();
-        dlgScores = std::make_unique<TdlgScores>(form.get(), form.get());
-        dlgAskName = std::make_unique<TdlgAskName>(form.get());
-        dlgScores->dlgAskName = dlgAskName.get();
-        form->dlgScores = dlgScores.get();
-        form->SettingsFileName = settingsFile;
+        windows = CreateGameWindows(FileLocations{settingsFile, QString()});
         form->SetRandomSource(&rng);
         form->ScreenWidth = [] { return 1024; };
     }
@@ -81,6 +71,7 @@ public:
     {
         dlgAskName.reset();
         dlgScores.reset();
+        dlgColors.reset();
         aboutBox.reset();
         form.reset();
         SetMessageHook({});
@@ -221,10 +212,12 @@ public:
     std::vector<Shown> shown;
     std::deque<int> answers;
     std::function<void(const MessageRequest&)> onMessage;
-    std::unique_ptr<TGameForm> form;
-    std::unique_ptr<TAboutBox> aboutBox;
-    std::unique_ptr<TdlgScores> dlgScores;
-    std::unique_ptr<TdlgAskName> dlgAskName;
+    GameWindows windows;
+    std::unique_ptr<TGameForm>& form = windows.GameForm;
+    std::unique_ptr<TAboutBox>& aboutBox = windows.AboutBox;
+    std::unique_ptr<TdlgColors>& dlgColors = windows.dlgColors;
+    std::unique_ptr<TdlgScores>& dlgScores = windows.dlgScores;
+    std::unique_ptr<TdlgAskName>& dlgAskName = windows.dlgAskName;
 
 private:
     static QByteArray CurrentTest()

@@ -138,6 +138,66 @@ private slots:
         QCOMPARE(f.selected, expected);
     }
 
+    // A click after a left press on a cell and its release; a press of any
+    // button is told after it has made its cell current.
+    void clicksAndPresses_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QPoint>("current");
+        QTest::newRow("left") << "left" << 1 << 1 << QPoint(2, 1);
+        QTest::newRow("right") << "right" << 0 << 1 << QPoint(0, 0);
+        QTest::newRow("left with shift") << "shift" << 0 << 1 << QPoint(0, 0);
+        QTest::newRow("double click") << "double" << 1 << 2 << QPoint(2, 1);
+        QTest::newRow("key moves") << "key" << 1 << 0 << QPoint(1, 0);
+        QTest::newRow("key at the edge") << "edge" << 0 << 0 << QPoint(0, 0);
+        QTest::newRow("key moves with Ctrl") << "ctrl" << 0 << 0 << QPoint(1, 0);
+        QTest::newRow("Space") << "space" << 1 << 0 << QPoint(0, 0);
+        QTest::newRow("Enter") << "enter" << 1 << 0 << QPoint(0, 0);
+        QTest::newRow("Enter left to the window") << "enter off" << 0 << 0 << QPoint(0, 0);
+    }
+    void clicksAndPresses()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(int, clicks);
+        QFETCH(int, presses);
+        QFETCH(QPoint, current);
+        GridFixture f;
+        int clicked = 0;
+        QList<QPoint> pressedAt, currentAtPress;
+        f.grid.OnClick = [&] { ++clicked; };
+        f.grid.OnMouseDown = [&](Qt::MouseButton, QPoint pos) {
+            pressedAt << pos;
+            currentAtPress << QPoint(f.grid.Col(), f.grid.Row());
+        };
+        const QPoint at = f.Centre(2, 1);
+        if (gesture == u"left")
+            QTest::mouseClick(&f.grid, Qt::LeftButton, {}, at);
+        else if (gesture == u"right")
+            QTest::mouseClick(&f.grid, Qt::RightButton, {}, at);
+        else if (gesture == u"shift")
+            QTest::mouseClick(&f.grid, Qt::LeftButton, Qt::ShiftModifier, at);
+        else if (gesture == u"double")
+            QTest::mouseDClick(f.grid.windowHandle(), Qt::LeftButton, {}, at);
+        else if (gesture == u"ctrl")
+            QTest::keyClick(&f.grid, Qt::Key_Right, Qt::ControlModifier);
+        else if (gesture == u"space")
+            QTest::keyClick(&f.grid, Qt::Key_Space);
+        else if (gesture.startsWith(u"enter")) {
+            f.grid.EnterPresses = gesture == u"enter";
+            QTest::keyClick(&f.grid, Qt::Key_Return);
+        } else
+            QTest::keyClick(&f.grid, gesture == u"key" ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(clicked, clicks);
+        QCOMPARE(pressedAt.size(), presses);
+        QCOMPARE(QPoint(f.grid.Col(), f.grid.Row()), current);
+        for (int i = 0; i < presses; ++i) {
+            QCOMPARE(pressedAt[i], at);
+            QCOMPARE(currentAtPress[i], current);
+        }
+    }
+
     void shrinkingMovesTheCurrentCellAndSelects()
     {
         GridFixture f;

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The setup dialog: board size, the kinds of item shown, the colour and fill
+// of each item, and the stop rule. It works on copies and writes them into
+// the game settings only when confirmed with OK.
+
+#include <QDialog>
+#include <QPoint>
+#include <array>
+#include <cstdint>
+
+#include "game/contentrules.h"
+#include "game/gamesettings.h"
+#include "game/pictureset.h"
+#include "platform/canvas.h"
+#include "platform/colordialog.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+
+namespace pairlark {
+
+class TDrawGrid;
+class TImage;
+class TSpinEdit;
+
+// Cell side of the 5 x 5 palette for a grid designed `designSize` pixels
+// wide or high: Round((designSize - 6 g) / 5) - 1, ties to even.
+int PaletteCellSize(int designSize, int gridLineWidth);
+// The grid's side that holds five such cells.
+int PaletteGridSize(int cellSize, int gridLineWidth);
+
+class TdlgColors : public QDialog {
+public:
+    TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidget* parent = nullptr);
+    ~TdlgColors() override;
+
+    QGroupBox* GroupBox;
+    TDrawGrid* ColorsGrid;
+    TImage* Image1;
+    TSpinEdit* seColumns;
+    TImage* Image2;
+    TSpinEdit* seRows;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+    QGroupBox* GroupBox2;
+    TImage* Image3;
+    std::array<TImage*, 4> SelPict;
+    QCheckBox* cbColors;
+    QCheckBox* cbPictures;
+    QCheckBox* cbLetters;
+    QCheckBox* cbNumbers;
+    QCheckBox* cbMustWin;
+    TColorDialog ColorDialog;
+    QMenu* puColor;
+    QAction* menuColor;
+    QAction* N1;
+    QAction* menuSolid;
+    QAction* menuHatch;
+
+    // Working copies of the palette, indexed by item.
+    std::array<TColor, kMaxItems> EditPalette{};
+    std::array<uint8_t, kMaxItems> EditStyles{};
+    // Screen position of the last press on the palette grid.
+    QPoint PopupPoint{200, 200};
+
+    int16_t DesignGridWidth() const { return designGridWidth_; }
+    int16_t DesignGridHeight() const { return designGridHeight_; }
+    uint8_t ContentMask() const { return content_.Mask(); }
+    uint8_t ContentMaskAtOpen() const { return content_.MaskAtOpen; }
+
+    void FormActivate();
+    void ColorsGridDrawCell(int col, int row, const TRect& rect);
+    void ColorsGridMouseDown(QPoint pos);
+    void ColorsGridClick();
+    void EditSwatchColor(int col, int row);
+    void menuColorClick();
+    void menuSolidClick();
+    void menuHatchClick();
+    void OKBtnClick();
+
+    // OK copies the choices, then closes with 1; everything else closes
+    // with 2 and copies nothing.
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QCheckBox* BoxOf(ContentBox box) const;
+    void ContentChanged();
+    void SetCurrentStyle(uint8_t style);
+
+    GameSettings& settings_;
+    const PictureSet& pictures_;
+    ContentSwitches content_;
+    int16_t designGridWidth_ = 0;
+    int16_t designGridHeight_ = 0;
+};
+
+}  // namespace pairlark

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/windows.h"
+
+namespace pairlark {
+
+GameWindows CreateGameWindows(const FileLocations& files)
+{
+    GameWindows w;
+    w.GameForm = std::make_unique<TGameForm>(nullptr, files);
+    TGameForm* form = w.GameForm.get();
+    w.AboutBox = std::make_unique<TAboutBox>(form->SettingsFileName, form);
+    w.dlgColors = std::make_unique<TdlgColors>(form->Settings, form->Pictures, form);
+    w.dlgScores = std::make_unique<TdlgScores>(form->BestScores, form->Settings, [form] { form->SaveSettings(); },
+                                               form);
+    w.dlgAskName = std::make_unique<TdlgAskName>(form);
+    w.dlgScores->dlgAskName = w.dlgAskName.get();
+    form->AboutBox = w.AboutBox.get();
+    form->dlgColors = w.dlgColors.get();
+    form->dlgScores = w.dlgScores.get();
+    return w;
+}
+
+}  // namespace pairlark

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's windows, each created once for the whole run, in the order
+// the start-up sequence sets, and wired to one another.
+
+#include <memory>
+
+#include "dialogs/about.h"
+#include "dialogs/askname.h"
+#include "dialogs/colorset.h"
+#include "dialogs/scores.h"
+#include "game/gameform.h"
+
+namespace pairlark {
+
+// Members in creation order; they are destroyed in the reverse order, the
+// dialogs before the main window that is their parent.
+struct GameWindows {
+    std::unique_ptr<TGameForm> GameForm;
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TdlgColors> dlgColors;
+    std::unique_ptr<TdlgScores> dlgScores;
+    std::unique_ptr<TdlgAskName> dlgAskName;
+};
+
+// The main window first (which loads the pictures and seeds the
+// generator), then the about box, the setup dialog, the best-scores dialog
+// and the name prompt, each given what it works on; files: where the
+// settings file and the pictures are.
+GameWindows CreateGameWindows(const FileLocations& files = {});
+
+}  // namespace pairlark

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A spin box whose editor can be closed to typing while its arrows and the
+// Up and Down keys still step the value.
+
+#include <QSpinBox>
+
+namespace pairlark {
+
+class TSpinEdit : public QSpinBox {
+public:
+    explicit TSpinEdit(QWidget* parent = nullptr);
+    void SetEditorEnabled(bool on);
+    bool EditorEnabled() const;
+};
+
+}  // namespace pairlark
