@@ -2,6 +2,7 @@
 #include "dialogs/about.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -30,6 +31,30 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geom, const QFont&
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(wrap);
     return l;
+}
+
+// "Settings: " and the path, whole where it fits the label's lines as they
+// wrap, else shortened in its middle as far as it must; the hint has it whole.
+QString SettingsLine(const QString& path, const QFont& font, QSize room)
+{
+    const QString prefix = QStringLiteral("Settings: ");
+    const QFontMetrics m(font);
+    const auto fits = [&](const QString& text) {
+        const QRect r = m.boundingRect(QRect(QPoint(0, 0), room), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        return r.width() <= room.width() && r.height() <= room.height();
+    };
+    if (fits(prefix + path))
+        return prefix + path;
+    // The lines break at separators, so a path of the width of its lines
+    // may still need another line: shortened step by step until it fits.
+    QString shown;
+    for (int w = room.width() * (room.height() / m.lineSpacing()) - m.horizontalAdvance(prefix); w > 0;
+         w -= m.averageCharWidth()) {
+        shown = m.elidedText(path, Qt::ElideMiddle, w);
+        if (fits(prefix + shown))
+            break;
+    }
+    return prefix + shown;
 }
 
 }  // namespace
@@ -96,9 +121,8 @@ TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent)
                            small, true);
     lblQt = MakeLabel(Panel1, QStringLiteral("Runs on Qt %1").arg(QString::fromLatin1(qVersion())),
                       {122, 116, kWidth, 15}, small, true);
-    // A path too long for a line is shortened in its middle (when the box is
-    // first shown: measuring needs this font, nothing else does before); the
-    // hint has it whole.
+    // The path is fitted to the label's lines when the box is first shown:
+    // measuring needs this font, which nothing needs before.
     settingsPath_ = QDir::toNativeSeparators(settingsFileName);
     lblSettings = MakeLabel(Panel1, QString(), {122, 131, kWidth, 28}, small, true);
     lblSettings->setToolTip(settingsPath_);
@@ -109,11 +133,8 @@ TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent)
 
 void TAboutBox::showEvent(QShowEvent* e)
 {
-    if (lblSettings->text().isEmpty()) {
-        const QString shown =
-            QFontMetrics(lblSettings->font()).elidedText(settingsPath_, Qt::ElideMiddle, lblSettings->width());
-        lblSettings->setText(QStringLiteral("Settings: %1").arg(shown));
-    }
+    if (lblSettings->text().isEmpty())
+        lblSettings->setText(SettingsLine(settingsPath_, lblSettings->font(), lblSettings->size()));
     CentreOnScreen(this);
     QDialog::showEvent(e);
     OKButton->setFocus();

@@ -161,7 +161,8 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
         LoadDoubleSet(Pictures, files.PictureFolder.isEmpty() ? kDoubleSetFolder
                                                               : QDir(files.PictureFolder).filePath(kDoubleSetFolder));
     ownRng_.Randomize();
-    setWindowIcon(AppIcon(Pictures.CoverPicture.Image(), Pictures.CoverPicture.ImageFor(2)));
+    const TBitmap& cover = Pictures.CoverPicture;
+    setWindowIcon(AppIcon(cover.Image(), cover.HasDouble() ? cover.ImageFor(2) : QImage()));
 }
 
 TGameForm::~TGameForm()

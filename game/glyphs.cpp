@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace pairlark {
 
@@ -17,7 +19,8 @@ namespace {
 using Drawing = std::function<void(QPainter&)>;
 
 // A glyph laid out on a kGlyphSize square and drawn afresh for every pixel
-// size asked of it, so it is sharp at any device pixel ratio.
+// size asked of it, so it is sharp at any device pixel ratio. Each size and
+// mode is drawn once: a button asks for its glyph on every repaint.
 class DrawnGlyph : public QIconEngine {
 public:
     explicit DrawnGlyph(Drawing draw) : draw_(std::move(draw)) {}
@@ -25,6 +28,23 @@ public:
     QIconEngine* clone() const override { return new DrawnGlyph(draw_); }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap& pm = drawn_[{size.width(), size.height(), int(mode)}];
+        if (pm.isNull())
+            pm = Draw(size, mode);
+        return pm;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect.topLeft(), pm);
+    }
+
+private:
+    QPixmap Draw(const QSize& size, QIcon::Mode mode) const
     {
         QPixmap pm(size);
         pm.fill(Qt::transparent);
@@ -42,16 +62,8 @@ public:
         return pm;
     }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QPixmap pm = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
-        pm.setDevicePixelRatio(dpr);
-        painter->drawPixmap(rect.topLeft(), pm);
-    }
-
-private:
     Drawing draw_;
+    std::map<std::tuple<int, int, int>, QPixmap> drawn_;  // by width, height and mode
 };
 
 QIcon Make(Drawing draw)

@@ -18,7 +18,7 @@ else
   tar --exclude='./build' --exclude='./build-*' --exclude='./.git' -cf - . | tar -xf - -C "$work/pairlark"
 fi
 
-options="parallel=$(nproc)"
+options="parallel=${PAIRLARK_JOBS:-$(nproc)}"
 [ "${PAIRLARK_PACKAGE_TESTS:-0}" = 1 ] || options="$options nocheck"
 start=$(date +%s)
 (cd "$work/pairlark" && DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) || {

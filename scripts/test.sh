@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
-jobs=$(nproc)
+# PAIRLARK_JOBS caps the parallel jobs on a shared machine; all cores by default.
+jobs=${PAIRLARK_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 
 # Runs the widget suites (label gui) of a build on an X server of their own,

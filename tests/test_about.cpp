@@ -151,6 +151,23 @@ private slots:
         QVERIFY(box.lblSettings->heightForWidth(box.lblSettings->width()) <= box.lblSettings->height());
     }
 
+    // The player's own settings file, in the usual places, is shown whole
+    // on the two lines it has.
+    void aSettingsPathThatFitsItsLinesIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("configuration folder") << QStringLiteral("/home/ada/.config/pairlark/Plark.Ini");
+        QTest::newRow("beside the program") << QStringLiteral("/home/ada/src/pairlark/build-release/Plark.Ini");
+    }
+    void aSettingsPathThatFitsItsLinesIsShownWhole()
+    {
+        QFETCH(QString, path);
+        TAboutBox box(path);
+        box.show();
+        QCOMPARE(box.lblSettings->text(), QStringLiteral("Settings: ") + path);
+        QVERIFY(box.lblSettings->heightForWidth(box.lblSettings->width()) <= box.lblSettings->height());
+    }
+
     void theBoxEnds_data()
     {
         QTest::addColumn<int>("how");
