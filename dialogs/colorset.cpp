@@ -98,7 +98,6 @@ TSpinEdit* MakeSpinEdit(QWidget* parent, const QRect& geometry, const QString& h
 {
     auto* se = new TSpinEdit(parent);
     se->setGeometry(geometry);
-    se->setFont(MakeFont(QStringLiteral("Arial"), 16, true));
     se->SetEditorEnabled(false);
     se->setToolTip(hint);
     se->setAccessibleName(name);
@@ -269,6 +268,12 @@ QCheckBox* TdlgColors::BoxOf(ContentBox box) const
 
 void TdlgColors::showEvent(QShowEvent* e)
 {
+    // The spin edits' large font is given when the dialog is first shown: a
+    // spin edit lays its number out anew in it, and nothing needs that font
+    // before.
+    if (!seColumns->font().bold())
+        for (TSpinEdit* se : {seColumns, seRows})
+            se->setFont(MakeFont(QStringLiteral("Arial"), 16, true));
     CentreOnScreen(this);
     QDialog::showEvent(e);
     FormActivate();

@@ -202,10 +202,8 @@ private slots:
         QCOMPARE(d.cbNumbers->text(), QStringLiteral(" 1,2,3,4..."));
         QCOMPARE(d.cbMustWin->text(), QStringLiteral("Stop game if best score can't be beat"));
         QVERIFY(d.cbColors->text().isEmpty() && d.cbPictures->text().isEmpty());
-        for (QWidget* w : {static_cast<QWidget*>(d.cbLetters), static_cast<QWidget*>(d.seColumns)}) {
-            QCOMPARE(w->font().pixelSize(), 16);
-            QVERIFY(w->font().bold());
-        }
+        QCOMPARE(d.cbLetters->font().pixelSize(), 16);
+        QVERIFY(d.cbLetters->font().bold());
         QVERIFY(d.cbColors->isChecked());  // as created
         QCOMPARE(d.DesignGridWidth(), 169);
         QCOMPARE(d.DesignGridHeight(), 169);
@@ -232,6 +230,17 @@ private slots:
         QCOMPARE(items[2]->text(), QStringLiteral("Solid"));
         QCOMPARE(items[3]->text(), QStringLiteral("Hatch"));
         QVERIFY(d.menuSolid->isCheckable() && d.menuHatch->isCheckable());
+    }
+
+    void theSpinEditsShowTheirNumbersInTheLargeFont()
+    {
+        DialogFixture f;
+        f.dlg->show();
+        for (const TSpinEdit* se : {f.dlg->seColumns, f.dlg->seRows}) {
+            QCOMPARE(se->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(se->font().pixelSize(), 16);
+            QVERIFY(se->font().bold());
+        }
     }
 
     void activationSizesTheGridAndLoadsTheControls()
