@@ -54,7 +54,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 game=$out/pairlark
 floor=$out/tools/floor
 # A run the display could not take (others share the machine) is tried again.
-watch() {
+measure() {
   local r
   for _ in 1 2 3; do
     r=$("$out/tools/framewatch" "$hold" "$out" "$1" 2>&1) || true
@@ -70,16 +70,16 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "?"; else if (
 quartiles() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "?"; else printf "%.2f-%.2f", v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
 
 # One of each first so that both start from warm caches.
-watch "$game" >/dev/null
-watch "$floor" >/dev/null
+measure "$game" >/dev/null
+measure "$floor" >/dev/null
 for i in $(seq "$pairs"); do
   # Each second pair starts with the floor, so neither always runs first.
   if [ $((i % 2)) -eq 1 ]; then
-    g=$(watch "$game")
-    f=$(watch "$floor")
+    g=$(measure "$game")
+    f=$(measure "$floor")
   else
-    f=$(watch "$floor")
-    g=$(watch "$game")
+    f=$(measure "$floor")
+    g=$(measure "$game")
   fi
   echo "$g" >>"$tmp/game"
   echo "$f" >>"$tmp/floor"
