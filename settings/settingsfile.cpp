@@ -53,6 +53,10 @@ bool SaveSettings(const QString& fileName, const GameSettings& settings, const T
     // A FIFO or a device in the file's place is neither read nor replaced.
     if (existed && !S_ISREG(old.st_mode))
         return fail(QStringLiteral("It is not a regular file."));
+    // Only the first part of a larger file was read; writing it back would
+    // drop the rest, and any scores there with it.
+    if (existed && old.st_size > kMaxFileBytes)
+        return fail(QStringLiteral("It is larger than 16 MB, so it is left as it is."));
     const std::string text = RenderSettings(ReadText(fileName), settings, scores);
     // The player's configuration folder may not exist before the first save.
     const QString folder = QFileInfo(fileName).absolutePath();

@@ -18,7 +18,8 @@ void LoadSettings(const QString& fileName, GameSettings& settings, TBestScores& 
 // Writes a complete new file beside the old one, with the old one's mode,
 // and renames it into place, so an interrupted save leaves the old file or
 // the new one, never a torn one; a missing folder is made first. Something
-// other than a regular file in its place is neither read nor replaced.
+// other than a regular file in its place is neither read nor replaced, nor
+// is a file larger than the part of it that is read.
 // Returns false with the reason when the file could not be written.
 bool SaveSettings(const QString& fileName, const GameSettings& settings, const TBestScores& scores,
                   QString* error = nullptr);

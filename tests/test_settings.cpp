@@ -305,6 +305,23 @@ private slots:
         QCOMPARE(l.s.LastCol, int16_t(2));
     }
 
+    // What lies past the part that was read would be lost by a rewrite: the
+    // save is refused and the file keeps every byte, scores included.
+    void aFileTooLargeToReadWholeIsNotRewritten()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        QByteArray text = "[Junk]\n";
+        text += QByteArray(17 * 1024 * 1024, 'x');
+        text += "\n[Scores]\nScore4=5\nName4=Champion\n";
+        WriteAll(file, text);
+        const Loaded written = Unusual(1);
+        QString error;
+        QVERIFY(!SaveSettings(file, written.s, written.b, &error));
+        QVERIFY2(error.contains(QStringLiteral("16 MB")), qPrintable(error));
+        QVERIFY(ReadAll(file) == text);
+    }
+
     void roundTripsEverySettingAndRecord()
     {
         QTemporaryDir dir;
