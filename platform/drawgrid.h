@@ -44,13 +44,6 @@ public:
     // Off, Enter is left to the window (its default button) instead of
     // pressing the current cell.
     bool EnterPresses = true;
-    // With DefaultDrawing off, a frame around the current cell over the lines
-    // beside it, on the screen only: shown after a move with Ctrl while the
-    // grid has the focus, gone after a press of the mouse, the focus going
-    // elsewhere, or a move that uncovers (selects) a cell.
-    bool KeyMarkerShown() const { return keyMarker_; }
-    // Where the frame lies, in the grid's own coordinates.
-    QRegion KeyMarkerRegion() const;
 
     TCanvas Canvas;
 
@@ -110,7 +103,13 @@ private:
     bool TrySelect(int col, int row);
     void MoveCurrent(int col, int row);
     void ShowOnScreen(const QRect& clientRect);
+    // With DefaultDrawing off, a frame around the current cell over the lines
+    // beside it, on the screen only: shown after a move with Ctrl while the
+    // grid has the focus, gone after a press of the mouse, the focus going
+    // elsewhere, or a move that uncovers (selects) a cell.
     void ShowKeyMarker(bool shown);
+    // Where the frame lies, in the grid's own coordinates.
+    QRegion KeyMarkerRegion() const;
 
     QImage surface_;
     std::vector<int> colWidths_;
@@ -121,7 +120,7 @@ private:
     int row_ = 0;
     bool clickPending_ = false;  // a left press on a cell awaits its release
     bool drawnWhole_ = false;  // the surface has been drawn whole since it was made
-    bool keyMarker_ = false;
+    bool keyMarker_ = false;  // the frame is on the screen
 };
 
 }  // namespace pairlark
