@@ -41,6 +41,34 @@ static Qt::BrushStyle ToQtBrushStyle(uint8_t style)
     }
 }
 
+// One tile of a hatch in the colour, transparent between its lines. Qt's
+// own pattern brushes keep one-pixel lines on device pixels whatever the
+// scale, so on a dense surface a hatch would be finer than the same hatch at
+// 100%. A tile is scaled with the painter (nearest pixel, as every canvas
+// draw), so the hatch keeps its look at every scale; the tile is taken from
+// Qt's pattern, so at 100% it is that pattern pixel for pixel.
+static QImage HatchTile(Qt::BrushStyle style, const QColor& colour)
+{
+    constexpr int kTile = 8;  // every pattern repeats every 8 pixels
+    // Where the lines of each pattern lie, found once.
+    static QImage lines[Qt::DiagCrossPattern + 1];
+    QImage& where = lines[style];
+    if (where.isNull()) {
+        where = QImage(kTile, kTile, QImage::Format_RGB32);
+        where.fill(Qt::white);
+        QPainter p(&where);
+        p.fillRect(where.rect(), QBrush(Qt::black, style));
+    }
+    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    const QRgb line = colour.rgb();
+    for (int y = 0; y < kTile; ++y)
+        for (int x = 0; x < kTile; ++x)
+            if (where.pixel(x, y) != qRgb(255, 255, 255))
+                tile.setPixel(x, y, line);
+    return tile;
+}
+
 static QPainter::CompositionMode ToComposition(TCopyMode mode)
 {
     switch (mode) {
@@ -115,9 +143,11 @@ void TCanvas::FillRect(const TRect& r)
     const Qt::BrushStyle style = ToQtBrushStyle(Brush.Style);
     if (style == Qt::NoBrush)
         return;
-    // Hatches paint only their lines; what lies between stays as it was.
     Painter p(*this);
-    p->fillRect(r.ToQRect(), QBrush(ToQColor(Brush.Color), style));
+    if (style == Qt::SolidPattern)
+        p->fillRect(r.ToQRect(), QBrush(ToQColor(Brush.Color), style));
+    else  // only the lines; what lies between stays as it was
+        p->fillRect(r.ToQRect(), QBrush(HatchTile(style, ToQColor(Brush.Color))));
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text)

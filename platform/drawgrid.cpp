@@ -113,8 +113,11 @@ void TDrawGrid::MoveCurrent(int col, int row)
     if (col == col_ && row == row_)
         return;
     const int oldCol = col_, oldRow = row_;
+    const QRegion oldMarker = keyMarker_ ? KeyMarkerRegion() : QRegion();
     col_ = col;
     row_ = row;
+    if (keyMarker_)
+        update(oldMarker | KeyMarkerRegion());
     // The focus frame follows the current cell.
     if (DefaultDrawing && hasFocus()) {
         RepaintCell(oldCol, oldRow);
@@ -239,11 +242,29 @@ void TDrawGrid::ShowOnScreen(const QRect& clientRect)
     update(clientRect.translated(kBorder, kBorder));
 }
 
+QRegion TDrawGrid::KeyMarkerRegion() const
+{
+    // The lines around the cell and the cell's outermost pixels: the player
+    // sees where the keys act, and nothing the owner drew is hidden.
+    const QRect cell = CellRect(col_, row_).ToQRect().translated(kBorder, kBorder);
+    return QRegion(cell.adjusted(-1, -1, 1, 1)) - QRegion(cell.adjusted(1, 1, -1, -1));
+}
+
+void TDrawGrid::ShowKeyMarker(bool shown)
+{
+    if (DefaultDrawing || shown == keyMarker_)
+        return;
+    keyMarker_ = shown;
+    update(KeyMarkerRegion());
+}
+
 void TDrawGrid::Repaint()
 {
     ResizeSurface();
     DrawWhole();
     ShowOnScreen(QRect(QPoint(0, 0), surface_.deviceIndependentSize().toSize()));
+    if (keyMarker_)
+        update();  // the cells may have moved, and the frame lies also on the border
     NotifyGridCellsChanged(this);
 }
 
@@ -275,12 +296,33 @@ void TDrawGrid::paintEvent(QPaintEvent* e)
     QPainter p(this);
     p.setClipRegion(e->region());
     p.drawImage(kBorder, kBorder, surface_);
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawRect(0, 0, width() - 1, height() - 1);
+    // The border one unit wide at every scale: no device row of it is left
+    // unpainted, where a frame shown there before would stay behind.
+    const QColor border = palette().color(QPalette::Dark);
+    p.fillRect(QRect(0, 0, width(), kBorder), border);
+    p.fillRect(QRect(0, height() - kBorder, width(), kBorder), border);
+    p.fillRect(QRect(0, 0, kBorder, height()), border);
+    p.fillRect(QRect(width() - kBorder, 0, kBorder, height()), border);
+    if (keyMarker_) {
+        // Black with white dashes: it shows on every fill and every line.
+        const QRect outer = CellRect(col_, row_).ToQRect().translated(kBorder, kBorder).adjusted(-1, -1, 1, 1);
+        p.setClipRegion(e->region() & KeyMarkerRegion());
+        p.fillRect(outer, Qt::black);
+        constexpr int kDash = 4;
+        for (int x = outer.left() + kDash; x <= outer.right(); x += 2 * kDash) {
+            p.fillRect(QRect(x, outer.top(), kDash, 2), Qt::white);
+            p.fillRect(QRect(x, outer.bottom() - 1, kDash, 2), Qt::white);
+        }
+        for (int y = outer.top() + kDash; y <= outer.bottom(); y += 2 * kDash) {
+            p.fillRect(QRect(outer.left(), y, 2, kDash), Qt::white);
+            p.fillRect(QRect(outer.right() - 1, y, 2, kDash), Qt::white);
+        }
+    }
 }
 
 void TDrawGrid::mousePressEvent(QMouseEvent* e)
 {
+    ShowKeyMarker(false);
     setFocus(Qt::MouseFocusReason);
     int c, r;
     if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier)
@@ -303,6 +345,7 @@ void TDrawGrid::mouseReleaseEvent(QMouseEvent* e)
 
 void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    ShowKeyMarker(false);
     // The second press of a double click selects nothing and clicks nothing.
     clickPending_ = false;
     if (OnMouseDown)
@@ -322,6 +365,7 @@ void TDrawGrid::focusInEvent(QFocusEvent* e)
 void TDrawGrid::focusOutEvent(QFocusEvent* e)
 {
     QWidget::focusOutEvent(e);
+    ShowKeyMarker(false);
     if (DefaultDrawing)
         RepaintCell(col_, row_);
 }
@@ -359,12 +403,19 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e)
     }
     c = std::clamp(c, 0, ColCount() - 1);
     r = std::clamp(r, 0, RowCount() - 1);
+    // A move with Ctrl uncovers nothing: the frame shows where the keys act,
+    // also when the edge stops it. A move that selects shows its cell itself.
+    if (ctrl && hasFocus())
+        ShowKeyMarker(true);
     if (c == col_ && r == row_)
         return;
-    if (ctrl)
+    if (ctrl) {
         MoveCurrent(c, r);
-    else if (TrySelect(c, r) && OnClick)
-        OnClick();
+    } else if (TrySelect(c, r)) {
+        ShowKeyMarker(false);
+        if (OnClick)
+            OnClick();
+    }
 }
 
 

@@ -103,6 +103,13 @@ private:
     bool TrySelect(int col, int row);
     void MoveCurrent(int col, int row);
     void ShowOnScreen(const QRect& clientRect);
+    // With DefaultDrawing off, a frame around the current cell over the lines
+    // beside it, on the screen only: shown after a move with Ctrl while the
+    // grid has the focus, gone after a press of the mouse, the focus going
+    // elsewhere, or a move that uncovers (selects) a cell.
+    void ShowKeyMarker(bool shown);
+    // Where the frame lies, in the grid's own coordinates.
+    QRegion KeyMarkerRegion() const;
 
     QImage surface_;
     std::vector<int> colWidths_;
@@ -113,6 +120,7 @@ private:
     int row_ = 0;
     bool clickPending_ = false;  // a left press on a cell awaits its release
     bool drawnWhole_ = false;  // the surface has been drawn whole since it was made
+    bool keyMarker_ = false;  // the frame is on the screen
 };
 
 }  // namespace pairlark

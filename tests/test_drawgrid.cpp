@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -343,6 +344,122 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(grid->Surface(), surface);
         QCOMPARE(screenNow(), surface);
+    }
+
+    // A move with Ctrl uncovers nothing, so a frame on the screen around the
+    // current cell shows where Space will act; the surface never has it.
+    void keyboardFrame_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QPoint>("framed");  // (-1, -1): no frame
+        const QPoint none(-1, -1);
+        QTest::newRow("Ctrl+Right") << "ctrl right" << QPoint(1, 0);
+        QTest::newRow("Ctrl+End") << "ctrl end" << QPoint(2, 2);
+        QTest::newRow("Ctrl+Left at the edge") << "ctrl left" << QPoint(0, 0);
+        QTest::newRow("two Ctrl moves: the frame follows") << "ctrl right, ctrl down" << QPoint(1, 1);
+        QTest::newRow("Space after a Ctrl move keeps it") << "ctrl right, space" << QPoint(1, 0);
+        QTest::newRow("a plain arrow uncovers: gone") << "ctrl right, right" << none;
+        QTest::newRow("a click: gone") << "ctrl right, click" << none;
+        QTest::newRow("a right-button press: gone") << "ctrl right, right click" << none;
+        QTest::newRow("focus out: gone") << "ctrl right, tab" << none;
+        QTest::newRow("focus out and in: still gone") << "ctrl right, tab, backtab" << none;
+        QTest::newRow("a plain arrow alone") << "right" << none;
+        QTest::newRow("Ctrl without the focus") << "tab, ctrl right" << none;
+        QTest::newRow("a grid drawing its own focus frame") << "default drawing, ctrl right" << none;
+    }
+    void keyboardFrame()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(QPoint, framed);
+        QWidget window;
+        auto* grid = new TDrawGrid(&window);
+        auto* button = new QPushButton(QStringLiteral("next"), &window);
+        grid->SetDefaultCellSize(40, 40);
+        grid->SetColCount(3);
+        grid->SetRowCount(3);
+        grid->setGeometry(0, 0, 3 * 41 + 1 + 2, 3 * 41 + 1 + 2);
+        button->setGeometry(140, 0, 60, 30);
+        window.resize(210, 130);
+        QStringList steps = gesture.split(QStringLiteral(", "));
+        if (steps.first() == u"default drawing") {
+            grid->DefaultDrawing = true;
+            steps.removeFirst();
+        }
+        grid->OnDrawCell = [&](int c, int r, const TRect& rect) {
+            // A look of each cell's own: grey, and black beside the current one.
+            grid->Canvas.Brush.Color = (c + r) % 2 ? 0x00000000 : 0x00808080;
+            grid->Canvas.Brush.Style = bsSolid;
+            grid->Canvas.FillRect(rect);
+        };
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid->setFocus(Qt::OtherFocusReason);
+        grid->Repaint();
+        QTest::qWait(50);
+        const QImage before = grid->Surface().copy();
+
+        for (const QString& step : steps) {
+            QWidget* const to = QApplication::focusWidget();
+            QVERIFY(to);
+            if (step == u"ctrl right")
+                QTest::keyClick(to, Qt::Key_Right, Qt::ControlModifier);
+            else if (step == u"ctrl down")
+                QTest::keyClick(to, Qt::Key_Down, Qt::ControlModifier);
+            else if (step == u"ctrl left")
+                QTest::keyClick(to, Qt::Key_Left, Qt::ControlModifier);
+            else if (step == u"ctrl end")
+                QTest::keyClick(to, Qt::Key_End, Qt::ControlModifier);
+            else if (step == u"right")
+                QTest::keyClick(to, Qt::Key_Right);
+            else if (step == u"space")
+                QTest::keyClick(to, Qt::Key_Space);
+            else if (step == u"click")
+                QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(101, 101));
+            else if (step == u"right click")
+                QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(101, 101));
+            else if (step == u"tab")
+                QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+            else if (step == u"backtab")
+                QTest::keyClick(window.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+            else
+                QFAIL("unknown step");
+        }
+        QTest::qWait(50);
+        if (framed.x() >= 0)
+            QCOMPARE(QPoint(grid->Col(), grid->Row()), framed);
+        // Only a frame the grid draws itself changes the surface.
+        if (!grid->DefaultDrawing)
+            QCOMPARE(grid->Surface(), before);
+
+        const QImage surface = grid->Surface();
+        const QImage screen = window.screen()->grabWindow(window.winId(), 0, 0, grid->width(), grid->height())
+                                  .toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen.size(), grid->size());
+        // The frame: the lines around the cell and its outermost pixels.
+        QRegion frame;
+        if (framed.x() >= 0) {
+            const QRect cell = grid->CellRect(framed.x(), framed.y()).ToQRect().translated(1, 1);
+            frame = QRegion(cell.adjusted(-1, -1, 1, 1)) - QRegion(cell.adjusted(1, 1, -1, -1));
+        }
+        int black = 0, white = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                const QRgb shown = screen.pixel(x, y);
+                if (frame.contains(QPoint(x, y))) {
+                    black += shown == qRgb(0, 0, 0);
+                    white += shown == qRgb(255, 255, 255);
+                    QVERIFY2(shown == qRgb(0, 0, 0) || shown == qRgb(255, 255, 255),
+                             qPrintable(QStringLiteral("frame at %1, %2").arg(x).arg(y)));
+                } else if (x > 0 && y > 0 && x < screen.width() - 1 && y < screen.height() - 1) {
+                    QVERIFY2(shown == surface.pixel(x - 1, y - 1),
+                             qPrintable(QStringLiteral("surface at %1, %2").arg(x - 1).arg(y - 1)));
+                }
+            }
+        if (framed.x() >= 0) {
+            // Dashed black and white, so it shows on grey, black and the lines.
+            QVERIFY2(black > 80 && white > 80, qPrintable(QStringLiteral("%1 %2").arg(black).arg(white)));
+        }
     }
 
     void aResizedSurfaceIsDrawnWhole()

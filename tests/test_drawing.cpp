@@ -152,6 +152,37 @@ private slots:
         QVERIFY(small.pixel(0, 0) == qRgb(255, 0, 0) || small.pixel(0, 0) == qRgb(255, 255, 255));
     }
 
+    // At 100% a hatched fill is the platform's own pattern, pixel for pixel,
+    // wherever the rectangle lies; only its lines are painted.
+    void hatchesAreThePlatformPatterns_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QRect>("rect");
+        for (int style = 2; style <= 7; ++style) {
+            QTest::addRow("style %d", style) << style << QRect(0, 0, 40, 40);
+            QTest::addRow("style %d, offset", style) << style << QRect(5, 3, 27, 31);
+        }
+    }
+    void hatchesAreThePlatformPatterns()
+    {
+        QFETCH(int, style);
+        QFETCH(QRect, rect);
+        QImage img = SolidImage(40, 40, kWhite);
+        TCanvas c(&img);
+        c.Brush.Color = 0x00FF0000;
+        c.Brush.Style = uint8_t(style);
+        c.FillRect({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1});
+        QImage expected = SolidImage(40, 40, kWhite);
+        {
+            const Qt::BrushStyle qt[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+                                         Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+            QPainter p(&expected);
+            p.fillRect(rect, QBrush(Qt::blue, qt[style - 2]));
+        }
+        QCOMPARE(img, expected);
+        QVERIFY(CountColour(img, rect, kWhite) > rect.width() * rect.height() / 2);
+    }
+
     void coveredSquareShowsTheCoverOnGreyWhateverCameBefore()
     {
         const PictureSet set = SmallSet();

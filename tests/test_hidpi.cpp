@@ -6,6 +6,7 @@
 
 #include "formfixture.h"
 #include "game/drawing.h"
+#include "platform/canvas.h"
 
 using namespace pairlark;
 using pairlark::test::FormFixture;
@@ -110,6 +111,71 @@ private slots:
         QCOMPARE(board.devicePixelRatio(), 2.0);
         const int boardChanges = ColumnChanges(board, DeviceRect(square, 2));
         QVERIFY2(doubled ? boardChanges > 60 : boardChanges <= 48, qPrintable(QString::number(boardChanges)));
+    }
+
+    // A hatch on a surface of the screen's density is the 100% hatch at twice
+    // the size: each pixel of it a square of 2 by 2, its lines twice as far
+    // apart.
+    void hatchesScaleWithTheSurface_data()
+    {
+        QTest::addColumn<int>("style");
+        for (int style = 2; style <= 7; ++style)
+            QTest::addRow("style %d", style) << style;
+    }
+    void hatchesScaleWithTheSurface()
+    {
+        QFETCH(int, style);
+        const auto hatch = [style](qreal ratio) {
+            QImage img((QSizeF(40, 40) * ratio).toSize(), QImage::Format_RGB32);
+            img.setDevicePixelRatio(ratio);
+            img.fill(Qt::white);
+            TCanvas c(&img);
+            c.Brush.Color = 0x00FF0000;
+            c.Brush.Style = uint8_t(style);
+            c.FillRect({0, 0, 40, 40});
+            return img;
+        };
+        const QImage normal = hatch(1.0), dense = hatch(qApp->devicePixelRatio());
+        QCOMPARE(dense.size(), QSize(80, 80));
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                QCOMPARE(dense.pixel(x, y), normal.pixel(x / 2, y / 2));
+    }
+
+    // The backward diagonal the setup dialog offers: along a row its lines
+    // lie 8 pixels apart at 100%, 16 device pixels apart here, 2 wide.
+    void theDiagonalHatchIsTwiceAsWide()
+    {
+        const auto runs = [](qreal ratio) {
+            QImage img((QSizeF(40, 40) * ratio).toSize(), QImage::Format_RGB32);
+            img.setDevicePixelRatio(ratio);
+            img.fill(Qt::white);
+            TCanvas c(&img);
+            c.Brush.Color = 0x00000000;
+            c.Brush.Style = bsBDiagonal;
+            c.FillRect({0, 0, 40, 40});
+            QList<QPoint> found;  // start and length of each line crossing row 4
+            const int y = 4 * int(ratio);
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == qRgb(0, 0, 0)) {
+                    if (!found.isEmpty() && found.last().x() + found.last().y() == x)
+                        found.last().ry() += 1;
+                    else
+                        found.append(QPoint(x, 1));
+                }
+            return found;
+        };
+        const QList<QPoint> normal = runs(1.0), dense = runs(qApp->devicePixelRatio());
+        QVERIFY(normal.size() >= 4);
+        QCOMPARE(dense.size(), normal.size());
+        for (int i = 0; i < normal.size(); ++i) {
+            QCOMPARE(normal[i].y(), 1);
+            QCOMPARE(dense[i], QPoint(2 * normal[i].x(), 2));
+            if (i > 0) {
+                QCOMPARE(normal[i].x() - normal[i - 1].x(), 8);
+                QCOMPARE(dense[i].x() - dense[i - 1].x(), 16);
+            }
+        }
     }
 
     void glyphsAreDrawnAtTheDevicePixelRatio_data()
