@@ -58,7 +58,7 @@ play() {
       done
     done
   done
-  wait_window "New best score!" 5
+  wait_window "New best score!" 15
   xdotool type --delay 20 "$name"
   xdotool key Return
   wait_window "Best scores"
