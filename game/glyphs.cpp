@@ -1,74 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/glyphs.h"
 
-#include <QApplication>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QStyle>
-#include <QStyleOption>
-#include <functional>
-#include <map>
-#include <tuple>
+#include <cmath>
+
+#include "platform/drawnicon.h"
 
 namespace pairlark {
 
 namespace {
 
-using Drawing = std::function<void(QPainter&)>;
-
-// A glyph laid out on a kGlyphSize square and drawn afresh for every pixel
-// size asked of it, so it is sharp at any device pixel ratio. Each size and
-// mode is drawn once: a button asks for its glyph on every repaint.
-class DrawnGlyph : public QIconEngine {
-public:
-    explicit DrawnGlyph(Drawing draw) : draw_(std::move(draw)) {}
-
-    QIconEngine* clone() const override { return new DrawnGlyph(draw_); }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
-    {
-        QPixmap& pm = drawn_[{size.width(), size.height(), int(mode)}];
-        if (pm.isNull())
-            pm = Draw(size, mode);
-        return pm;
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QPixmap pm = pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state);
-        pm.setDevicePixelRatio(dpr);
-        painter->drawPixmap(rect.topLeft(), pm);
-    }
-
-private:
-    QPixmap Draw(const QSize& size, QIcon::Mode mode) const
-    {
-        QPixmap pm(size);
-        pm.fill(Qt::transparent);
-        {
-            QPainter p(&pm);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.scale(qreal(size.width()) / kGlyphSize, qreal(size.height()) / kGlyphSize);
-            draw_(p);
-        }
-        // The greyed twin for the disabled look, made as the style makes it.
-        if (mode == QIcon::Disabled && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            QStyleOption opt;
-            return QApplication::style()->generatedIconPixmap(QIcon::Disabled, pm, &opt);
-        }
-        return pm;
-    }
-
-    Drawing draw_;
-    std::map<std::tuple<int, int, int>, QPixmap> drawn_;  // by width, height and mode
-};
-
-QIcon Make(Drawing draw)
+// A glyph laid out on a kGlyphSize square.
+QIcon Make(IconDrawing draw)
 {
-    return QIcon(new DrawnGlyph(std::move(draw)));
+    return DrawnIcon(std::move(draw), kGlyphSize);
 }
 
 void ArrowLine(QPainter& p, QPointF a, QPointF b)

@@ -2,7 +2,12 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/drawnicon.h"
 
 namespace pairlark {
 
@@ -22,6 +27,86 @@ QString TitleOf(TMsgDlgType type)
     }
     return QStringLiteral("Confirm");
 }
+
+// The styles have these icons only at 32 pixels, which a dense screen
+// enlarges into a blur: they are drawn here for the box's density instead.
+constexpr int kIconUnits = 32;
+
+void Disc(QPainter& p, const QColor& colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(16, 16), 15, 15);
+}
+
+QIcon InformationIcon()
+{
+    return DrawnIcon([](QPainter& p) {
+        Disc(p, QColor(0, 64, 192));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(16, 8.5), 2.5, 2.5);
+        p.drawRoundedRect(QRectF(13.75, 13, 4.5, 12), 1, 1);
+    }, kIconUnits);
+}
+
+QIcon ErrorIcon()
+{
+    return DrawnIcon([](QPainter& p) {
+        Disc(p, QColor(204, 0, 0));
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
+        p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+    }, kIconUnits);
+}
+
+QIcon QuestionIcon()
+{
+    return DrawnIcon([](QPainter& p) {
+        Disc(p, QColor(0, 64, 192));
+        const QRectF hook(10.5, 5, 11, 11);
+        QPainterPath mark;
+        mark.arcMoveTo(hook, 165);
+        mark.arcTo(hook, 165, -225);  // over the top and round to the lower right
+        mark.lineTo(16, 17.5);
+        mark.lineTo(16, 20);
+        p.setPen(QPen(Qt::white, 3.75, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(mark);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(16, 24.5), 2.4, 2.4);
+    }, kIconUnits);
+}
+
+QIcon IconOf(TMsgDlgType type)
+{
+    switch (type) {
+    case TMsgDlgType::Information: return InformationIcon();
+    case TMsgDlgType::Error: return ErrorIcon();
+    case TMsgDlgType::Confirmation: break;
+    }
+    return QuestionIcon();
+}
+
+// A box whose icon is drawn for the screen it comes up on, known once it is
+// shown.
+class DrawnIconBox : public QMessageBox {
+public:
+    DrawnIconBox(QWidget* parent, TMsgDlgType type) : QMessageBox(parent), icon_(IconOf(type)) { SetIcon(); }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && iconPixmap().devicePixelRatio() != devicePixelRatioF())
+            SetIcon();
+        return QMessageBox::event(e);
+    }
+
+private:
+    void SetIcon() { setIconPixmap(icon_.pixmap(QSize(kIconUnits, kIconUnits), devicePixelRatioF())); }
+
+    QIcon icon_;
+};
 }  // namespace
 
 void SetMessageHook(MessageHook hook)
@@ -40,13 +125,10 @@ int MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type
     if (Hook())
         return Hook()({title, text, type, buttons});
 
-    QMessageBox box(QApplication::activeWindow());
+    DrawnIconBox box(QApplication::activeWindow(), type);
     box.setWindowTitle(title);
     // A CR LF pair is one line break.
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box.setIcon(type == TMsgDlgType::Information ? QMessageBox::Information
-                : type == TMsgDlgType::Error     ? QMessageBox::Critical
-                                                 : QMessageBox::Question);
     if (buttons == TMsgDlgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -28,7 +28,7 @@ TColor SquareCentre(const FormFixture& f, int cell)
 struct BoxSeen {
     bool isBox = false;
     QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPixmap icon;
     QMessageBox::StandardButtons buttons;
 };
 
@@ -36,9 +36,29 @@ BoxSeen Describe(QWidget* w)
 {
     BoxSeen seen;
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        seen = {true, box->windowTitle(), box->text(), box->iconPixmap(), box->standardButtons()};
     }
     return seen;
+}
+
+// The icon a box shows at 100%: 32 pixels square, a disc in the kind's
+// colour with the white mark across its centre; three points tell the marks
+// apart: the dot of the "i", the upper left arm of the cross, the hook of
+// the "?".
+enum class Mark { I, Cross, Query };
+void VerifyIcon(const QPixmap& icon, Mark mark)
+{
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.devicePixelRatio(), 1.0);
+    const QImage img = icon.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb disc = mark == Mark::Cross ? qRgb(204, 0, 0) : qRgb(0, 64, 192);
+    QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
+    QCOMPARE(img.pixel(6, 16), disc);
+    QCOMPARE(img.pixel(16, 16), white);
+    QCOMPARE(img.pixel(16, 8), mark == Mark::I ? white : disc);
+    QCOMPARE(img.pixel(9, 10), mark == Mark::Cross ? white : disc);
+    QCOMPARE(img.pixel(11, 7), mark == Mark::Query ? white : disc);
 }
 
 TColor SquareCorner(const FormFixture& f, int cell)
@@ -366,7 +386,7 @@ private slots:
         f.form->TimerTimer();
         QVERIFY(seen.isBox);
         QCOMPARE(seen.title, QStringLiteral("Error"));
-        QCOMPARE(seen.icon, QMessageBox::Critical);
+        VerifyIcon(seen.icon, Mark::Cross);
         QCOMPARE(seen.buttons, QMessageBox::Ok);
         QCOMPARE(seen.text, QStringLiteral("Game stopped! \nSorry, but you cannot beat the best score!"));
         QVERIFY(!timerActive);
@@ -420,7 +440,7 @@ private slots:
         QVERIFY(seen.isBox);
         QCOMPARE(seen.text, QStringLiteral("All done!"));
         QCOMPARE(seen.title, QStringLiteral("Information"));
-        QCOMPARE(seen.icon, QMessageBox::Information);
+        VerifyIcon(seen.icon, Mark::I);
         QCOMPARE(seen.buttons, QMessageBox::Ok);
         QVERIFY(!boardFocused);
         QCOMPARE(surfaceWhileUp, before);
@@ -468,7 +488,7 @@ private slots:
         QVERIFY(seen.isBox);
         QCOMPARE(seen.text, QStringLiteral("Exit Pairlark?"));
         QCOMPARE(seen.title, QStringLiteral("Confirm"));
-        QCOMPARE(seen.icon, QMessageBox::Question);
+        VerifyIcon(seen.icon, Mark::Query);
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(f.form->isVisible(), visible);
     }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game at 200%: run with QT_SCALE_FACTOR=2.
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include "formfixture.h"
 #include "game/drawing.h"
 #include "platform/canvas.h"
+#include "platform/messagebox.h"
 
 using namespace pairlark;
 using pairlark::test::FormFixture;
@@ -199,6 +201,43 @@ private slots:
             for (int x = 0; x < img.width(); ++x)
                 grey += img.pixel(x, y) == qRgb(128, 128, 128);
         QVERIFY(grey > 16);
+    }
+
+    // The icon of a real box is drawn at the screen's density, not a 32
+    // pixel one enlarged: 64 device pixels, and its disc's edge blends at
+    // device resolution, where an enlargement would repeat each pixel over
+    // a block of 2 by 2.
+    void messageIconsAreDrawnAtTheDevicePixelRatio_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("information") << int(TMsgDlgType::Information);
+        QTest::newRow("error") << int(TMsgDlgType::Error);
+        QTest::newRow("question") << int(TMsgDlgType::Confirmation);
+    }
+    void messageIconsAreDrawnAtTheDevicePixelRatio()
+    {
+        QFETCH(int, type);
+        QPixmap icon;
+        FormFixture::AnswerNextModal([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                icon = box->iconPixmap();
+            FormFixture::PressKey(w, Qt::Key_Escape);
+        });
+        MessageDlg(QStringLiteral("Text"), TMsgDlgType(type), TMsgDlgButtons::Ok);
+        QCOMPARE(icon.devicePixelRatio(), 2.0);
+        QCOMPARE(icon.size(), QSize(64, 64));
+        const QImage img = icon.toImage().convertToFormat(QImage::Format_ARGB32);
+        int blended = 0, splitBlocks = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int alpha = qAlpha(img.pixel(x, y));
+                blended += alpha > 0 && alpha < 255;
+                if (x % 2 == 0 && y % 2 == 0)
+                    splitBlocks += alpha != qAlpha(img.pixel(x + 1, y)) || alpha != qAlpha(img.pixel(x, y + 1))
+                                   || alpha != qAlpha(img.pixel(x + 1, y + 1));
+            }
+        QVERIFY2(blended > 60, qPrintable(QString::number(blended)));        // antialiased
+        QVERIFY2(splitBlocks > 40, qPrintable(QString::number(splitBlocks)));  // at device pixels
     }
 
     void theProgramIconHasBothSizes()
