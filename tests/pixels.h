@@ -4,7 +4,16 @@
 
 #include <QImage>
 
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
 namespace pairlark::test {
+
+constexpr TColor kRed = 0x000000FF;
+constexpr TColor kGreen = 0x0000FF00;
+constexpr TColor kBlue = 0x00FF0000;
+constexpr TColor kWhite = 0x00FFFFFF;
+constexpr TColor kBlack = 0x00000000;
 
 // A solid image of the given colour ($00BBGGRR).
 inline QImage SolidImage(int w, int h, unsigned bgr)
@@ -12,6 +21,14 @@ inline QImage SolidImage(int w, int h, unsigned bgr)
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
     return img;
+}
+
+// A bitmap holding a solid image.
+inline TBitmap Solid(int w, int h, TColor c)
+{
+    TBitmap b;
+    b.Assign(SolidImage(w, h, c));
+    return b;
 }
 
 // $00BBGGRR of a pixel.

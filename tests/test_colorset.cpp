@@ -24,21 +24,15 @@ using pairlark::test::CountColour;
 using pairlark::test::FormFixture;
 using pairlark::test::PixelBgr;
 using pairlark::test::SolidImage;
+using pairlark::test::Solid;
+using pairlark::test::kRed;
+using pairlark::test::kGreen;
+using pairlark::test::kBlue;
+using pairlark::test::kWhite;
+using pairlark::test::kBlack;
 
 namespace {
 
-constexpr TColor kRed = 0x000000FF;
-constexpr TColor kGreen = 0x0000FF00;
-constexpr TColor kBlue = 0x00FF0000;
-constexpr TColor kWhite = 0x00FFFFFF;
-constexpr TColor kBlack = 0x00000000;
-
-TBitmap Solid(int w, int h, TColor c)
-{
-    TBitmap b;
-    b.Assign(SolidImage(w, h, c));
-    return b;
-}
 
 // "CNLP" letters to a content mask, and back.
 uint8_t Mask(const QString& boxes)
