@@ -27,6 +27,8 @@ struct Layout {
     int bitsPerPixel = 0;
     quint32 compression = kRgb;
     QImage::Format format = QImage::Format_Invalid;
+    quint32 infoSize = 0;
+    int colours = 0;        // entries of the colour table
     qint64 dataStart = 0;   // where the reader looks for the pixels
     qint64 rowBytes = 0;    // one row in the file, uncompressed
 };
@@ -96,6 +98,8 @@ std::optional<Layout> ReadLayout(const QByteArray& head)
     // headers, masks or colour table, which the reader reads first.
     const qint64 masks = comp == kBitfields && infoSize < 108 ? 12 : 0;
     const qint64 tableEnd = kFileHeaderBytes + infoSize + masks + qint64(colours) * (infoSize == 12 ? 3 : 4);
+    l.infoSize = infoSize;
+    l.colours = colours;
     l.dataStart = offBits > tableEnd ? offBits : tableEnd;
     l.rowBytes = (qint64(l.width) * bpp + 31) / 32 * 4;
     return l;
@@ -191,6 +195,63 @@ QImage ReadInto(QIODevice& dev, const Layout& l, uchar fill)
     return img;
 }
 
+// The two forms the picture tool writes, uncompressed 24-bit and 1-bit rows
+// from the bottom, read straight from their rows: every start reads 51 of
+// them, and the image reader's general loop for 24-bit rows costs several
+// times as much. The pixels are those the reader gives. Nothing for any
+// other form, which the reader reads.
+std::optional<QImage> ReadPlainRows(QIODevice& dev, const Layout& l)
+{
+    const bool mono = l.bitsPerPixel == 1 && l.colours == 2;
+    if (l.compression != kRgb || l.topDown || l.infoSize != 40 || !(mono || l.bitsPerPixel == 24))
+        return std::nullopt;
+    QRgb table[2] = {};
+    if (mono) {
+        if (!dev.seek(kFileHeaderBytes + l.infoSize))
+            return QImage();
+        const QByteArray t = dev.read(8);
+        if (t.size() != 8)
+            return QImage();
+        for (int i = 0; i < 2; ++i)
+            table[i] = qRgb(uchar(t[4 * i + 2]), uchar(t[4 * i + 1]), uchar(t[4 * i]));
+    }
+    if (!dev.seek(l.dataStart))
+        return QImage();
+    const QByteArray rows = dev.read(l.rowBytes * l.height);
+    if (rows.size() != l.rowBytes * l.height)
+        return QImage();
+    QImage img(l.width, l.height, QImage::Format_RGB32);
+    if (img.isNull())
+        return QImage();
+    // Local copies: the stores below could otherwise alias the layout.
+    const int w = l.width, h = l.height;
+    const qint64 inStride = l.rowBytes, outStride = img.bytesPerLine();
+    const auto* bottom = reinterpret_cast<const uchar*>(rows.constData()) + (h - 1) * inStride;
+    uchar* top = img.bits();
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = bottom - y * inStride;
+        auto* out = reinterpret_cast<QRgb*>(top + y * outStride);
+        int x = 0;
+        if (mono) {
+            for (; x + 8 <= w; x += 8) {
+                const uint bits = in[x >> 3];
+#pragma GCC unroll 8
+                for (int i = 0; i < 8; ++i)
+                    out[x + i] = table[(bits >> (7 - i)) & 1];
+            }
+            for (; x < w; ++x)
+                out[x] = table[(in[x >> 3] >> (7 - (x & 7))) & 1];
+        } else {
+            // Four bytes at a time hold blue, green, red and one byte more,
+            // which the opaque alpha covers; the row's last pixel has no more.
+            for (; x + 1 < w; ++x, in += 3)
+                out[x] = 0xFF000000u | qFromLittleEndian<quint32>(in);
+            out[x] = qRgb(in[2], in[1], in[0]);
+        }
+    }
+    return img;
+}
+
 }  // namespace
 
 bool TBitmap::AssignDouble(QImage image)
@@ -228,6 +289,12 @@ TBitmap::LoadResult TBitmap::LoadFromDevice(QIODevice& device)
     // pixel rows are cut short, or whose codes end inside a code, is refused.
     if (runLength ? RunLengthCodesCutShort(device, *l) : device.size() < l->dataStart + l->rowBytes * l->height)
         return LoadResult::NotValid;
+    if (std::optional<QImage> plain = ReadPlainRows(device, *l)) {
+        if (plain->isNull())
+            return LoadResult::NotValid;
+        image_ = std::move(*plain);
+        return LoadResult::Ok;
+    }
     QImage img = ReadInto(device, *l, 0x00);
     if (img.isNull())
         return LoadResult::NotValid;

@@ -82,6 +82,16 @@ inline QList<QRgb> Palette(int n)
     return p;
 }
 
+// Whether the file's pixels are run-length codes, which may leave pixels
+// unwritten: the image reader's own result then holds leftover memory.
+inline bool IsRunLength(const QByteArray& file)
+{
+    if (file.size() < 34 || qFromLittleEndian<quint32>(file.constData() + 14) == 12)
+        return false;
+    const auto compression = qFromLittleEndian<quint32>(file.constData() + 30);
+    return compression == 1 || compression == 2;
+}
+
 struct BmpCase {
     const char* name;
     QByteArray file;
@@ -129,6 +139,13 @@ inline QList<BmpCase> HandMadeBmps()
     add("24 bit, rows from the top",
         spec(2, -2, 24, 0, {}, bytes({0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0})),
         {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)});
+    add("24 bit, rows from the bottom, padded",
+        spec(3, 2, 24, 0, {},
+             bytes({12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0, 3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0})),
+        {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9), qRgb(10, 11, 12), qRgb(13, 14, 15), qRgb(16, 17, 18)});
+    BmpSpec gap = spec(1, 1, 24, 0, {}, bytes({0x7F, 0x7F, 0x7F, 0x7F, 3, 2, 1, 0}));
+    gap.offBits = 14 + 40 + 4;
+    add("24 bit, pixels after a gap", gap, {qRgb(1, 2, 3)});
     add("32 bit", spec(1, 2, 32, 0, {}, bytes({0x33, 0x22, 0x11, 0, 0x66, 0x55, 0x44, 0})),
         {qRgb(0x44, 0x55, 0x66), qRgb(0x11, 0x22, 0x33)});
     BmpSpec alpha = spec(1, 1, 32, 3, {}, bytes({0x33, 0x22, 0x11, 0x80}));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -243,6 +244,37 @@ private slots:
             for (int x = 0; x < bmp.Width(); ++x)
                 got << bmp.Image().pixel(x, y);
         QCOMPARE(got, pixels);
+    }
+
+    // The game's own pictures, and every hand-made file whose pixels are not
+    // run-length codes, load to the very pixels the image reader makes.
+    void loadsAsTheImageReaderDoes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QDir pictures(QStringLiteral(PICTURES));
+        for (const QString& folder : {QString(), QStringLiteral("2x/")})
+            for (const QString& name : LoadingOrder()) {
+                QFile f(pictures.filePath(folder + name));
+                QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+                QTest::newRow(qPrintable(folder + name)) << f.readAll();
+            }
+        for (const test::BmpCase& c : test::HandMadeBmps())
+            if (!c.pixels.isEmpty() && !test::IsRunLength(c.file))
+                QTest::newRow(c.name) << c.file;
+    }
+    void loadsAsTheImageReaderDoes()
+    {
+        QFETCH(QByteArray, file);
+        QBuffer ours(&file);
+        QVERIFY(ours.open(QIODevice::ReadOnly));
+        TBitmap bmp;
+        QCOMPARE(bmp.LoadFromDevice(ours), TBitmap::LoadResult::Ok);
+        QBuffer theirs(&file);
+        QVERIFY(theirs.open(QIODevice::ReadOnly));
+        QImageReader reader(&theirs, "bmp");
+        const QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(bmp.Image(), expected);
     }
 };
 

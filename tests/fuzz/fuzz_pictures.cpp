@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "bmpfiles.h"
 #include "platform/bitmap.h"
 
 using namespace pairlark;
@@ -24,6 +26,17 @@ QImage Load(const QByteArray& bytes)
     if (!bmp.Present())
         std::abort();
     return bmp.Image();
+}
+
+// What the image reader itself makes of the file.
+QImage ReaderImage(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAllocationLimit(kMaxImageMegabytes);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
 // Leaves freed blocks of many sizes (and of the picture's own) filled with
@@ -58,6 +71,8 @@ extern "C" const char* __asan_default_options()
 
 // Each input loads to the same result twice, with memory holding different
 // bytes each time: what a picture shows never comes from leftover memory.
+// A file whose pixels are not run-length codes loads as the image reader
+// reads it.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -69,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FillFreedMemory(0xA5, pictureBytes);
     const QImage second = Load(bytes);
     if (first.isNull() != second.isNull() || first != second)
+        std::abort();
+    if (!first.isNull() && !test::IsRunLength(bytes) && first != ReaderImage(bytes))
         std::abort();
     return 0;
 }
