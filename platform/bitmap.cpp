@@ -195,11 +195,11 @@ QImage ReadInto(QIODevice& dev, const Layout& l, uchar fill)
     return img;
 }
 
-// The two forms the picture tool writes, uncompressed 24-bit and 1-bit rows
-// from the bottom, read straight from their rows: every start reads 51 of
-// them, and the image reader's general loop for 24-bit rows costs several
-// times as much. The pixels are those the reader gives. Nothing for any
-// other form, which the reader reads.
+// The two forms the picture tool writes (a 40-byte header, uncompressed rows
+// from the bottom, 24 bits or two colours a pixel) read straight from their
+// rows: every start reads 51 of them, and the image reader's general loop
+// for 24-bit rows costs several times as much. The pixels are those the
+// reader gives. Nothing for any other form, which the reader reads.
 std::optional<QImage> ReadPlainRows(QIODevice& dev, const Layout& l)
 {
     const bool mono = l.bitsPerPixel == 1 && l.colours == 2;
