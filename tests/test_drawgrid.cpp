@@ -39,6 +39,23 @@ public:
     QList<QPoint> drawn;
 };
 
+// A window with a 3 x 3 grid of 40-pixel cells and a button beside it, to
+// take the focus from the grid.
+struct GridBesideButton {
+    GridBesideButton()
+    {
+        grid->SetDefaultCellSize(40, 40);
+        grid->SetColCount(3);
+        grid->SetRowCount(3);
+        grid->setGeometry(0, 0, 3 * 41 + 1 + 2, 3 * 41 + 1 + 2);
+        button->setGeometry(140, 0, 60, 30);
+        window.resize(210, 130);
+    }
+    QWidget window;
+    TDrawGrid* grid = new TDrawGrid(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("next"), &window);
+};
+
 // Counts the events of one type that reach a widget.
 class EventCounter : public QObject {
 public:
@@ -256,16 +273,11 @@ private slots:
     {
         QFETCH(QString, event);
         const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        QWidget window;
+        GridBesideButton board;
+        QWidget& window = board.window;
+        TDrawGrid* grid = board.grid;
+        QPushButton* button = board.button;
         window.setWindowTitle(QStringLiteral("board"));
-        auto* grid = new TDrawGrid(&window);
-        auto* button = new QPushButton(QStringLiteral("next"), &window);
-        grid->SetDefaultCellSize(40, 40);
-        grid->SetColCount(3);
-        grid->SetRowCount(3);
-        grid->setGeometry(0, 0, 3 * 41 + 1 + 2, 3 * 41 + 1 + 2);
-        button->setGeometry(140, 0, 60, 30);
-        window.resize(210, 130);
         TColor look = 0x000000FF;
         uint8_t style = bsSolid;
         grid->OnDrawCell = [&](int, int, const TRect& rect) {
@@ -371,15 +383,9 @@ private slots:
     {
         QFETCH(QString, gesture);
         QFETCH(QPoint, framed);
-        QWidget window;
-        auto* grid = new TDrawGrid(&window);
-        auto* button = new QPushButton(QStringLiteral("next"), &window);
-        grid->SetDefaultCellSize(40, 40);
-        grid->SetColCount(3);
-        grid->SetRowCount(3);
-        grid->setGeometry(0, 0, 3 * 41 + 1 + 2, 3 * 41 + 1 + 2);
-        button->setGeometry(140, 0, 60, 30);
-        window.resize(210, 130);
+        GridBesideButton board;
+        QWidget& window = board.window;
+        TDrawGrid* grid = board.grid;
         QStringList steps = gesture.split(QStringLiteral(", "));
         if (steps.first() == u"default drawing") {
             grid->DefaultDrawing = true;
