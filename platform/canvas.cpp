@@ -2,6 +2,8 @@
 #include "platform/canvas.h"
 
 #include <QPainter>
+#include <map>
+#include <utility>
 
 namespace pairlark {
 
@@ -59,9 +61,18 @@ static QImage HatchTile(Qt::BrushStyle style, const QColor& colour)
         QPainter p(&where);
         p.fillRect(where.rect(), QBrush(Qt::black, style));
     }
-    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
-    tile.fill(Qt::transparent);
+    // Each tile is made once: a board repaint fills up to 25 hatched cells.
+    // The palette holds 25 colours; a long run of colour editing may make
+    // more, and the kept tiles then start afresh.
+    static std::map<std::pair<int, QRgb>, QImage> made;
+    if (made.size() > 256)
+        made.clear();
     const QRgb line = colour.rgb();
+    QImage& tile = made[{int(style), line}];
+    if (!tile.isNull())
+        return tile;
+    tile = QImage(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
     for (int y = 0; y < kTile; ++y)
         for (int x = 0; x < kTile; ++x)
             if (where.pixel(x, y) != qRgb(255, 255, 255))
