@@ -418,5 +418,4 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e)
     }
 }
 
-
 }  // namespace pairlark
