@@ -118,9 +118,9 @@ QString ItemName(int item, const GameSettings& s, bool hasPicture)
     if (s.ShowPictures && hasPicture)
         parts << QString::fromLatin1(kPictureItems[size_t(item)].name);
     if (s.ShowLetters)
-        parts << QStringLiteral("letter %1").arg(QChar(65 + item));
+        parts << QStringLiteral("letter %1").arg(QLatin1Char(ItemLetter(item)));
     if (s.ShowNumbers)
-        parts << QStringLiteral("number %1").arg(item);
+        parts << QStringLiteral("number %1").arg(ItemNumber(item));
     if (s.ShowColors)
         parts << (parts.isEmpty() ? Fill(item, s) : QStringLiteral("on ") + Fill(item, s));
     return parts.isEmpty() ? QStringLiteral("blank") : parts.join(QStringLiteral(", "));

@@ -23,9 +23,9 @@ QString ItemLabel(int item, bool letters, bool numbers)
 {
     QString s;
     if (letters)
-        s += QChar(65 + item);
+        s += QLatin1Char(ItemLetter(item));
     if (numbers)
-        s += QString::number(item);
+        s += QString::number(ItemNumber(item));
     return s;
 }
 

@@ -11,6 +11,11 @@ namespace pairlark {
 
 constexpr int kMaxItems = 25;
 
+// The letter and the number item n shows when letters or numbers are on:
+// item 0 is "A" and "0".
+constexpr char ItemLetter(int item) { return char('A' + item); }
+constexpr int ItemNumber(int item) { return item; }
+
 // $00BBGGRR, red in the low byte.
 using TColor = uint32_t;
 
