@@ -41,12 +41,11 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && xdpyinfo -display ":$(head -n1 "$tmp/display")" >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$tmp/display" 2>/dev/null)
-xdpyinfo >/dev/null 2>&1 || { echo "bench/run.sh: Xvfb did not start" >&2; exit 1; }
-export QT_QPA_PLATFORM=xcb
+. tests/xsession.sh
+start_xvfb
+xvfb=$XVFB_PID
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "bench/run.sh: Xvfb did not answer" >&2; exit 1; }
 unset QT_STYLE_OVERRIDE
 export XDG_RUNTIME_DIR=$tmp/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -18,27 +18,16 @@ export QT_QPA_PLATFORM=offscreen
 # without a window manager, where windows are activated and focus moves as on
 # a desktop. The server takes a free display number and is ended here, also
 # when a test fails. One suite at a time: they share the one keyboard focus.
+. tests/xsession.sh
 gui_on_x() {
-  local build=$1 numfile display pid
+  local build=$1
   shift
-  numfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
-  pid=$!
-  trap "kill $pid 2>/dev/null; rm -f '$numfile'" EXIT
-  for _ in $(seq 100); do
-    display=$(head -n 1 "$numfile")
-    [ -n "$display" ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "Xvfb did not start" >&2; return 1; }
-    sleep 0.1
-  done
-  [ -n "$display" ] || { echo "Xvfb gave no display number" >&2; return 1; }
-  echo "X server on display :$display"
-  env "$@" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
-    ctest --test-dir "$build" --output-on-failure -L gui -j 1
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  rm -f "$numfile"
-  trap - EXIT
+  (
+    start_xvfb
+    trap 'kill "$XVFB_PID" 2>/dev/null' EXIT
+    echo "X server on display $DISPLAY"
+    env "$@" ctest --test-dir "$build" --output-on-failure -L gui -j 1
+  )
 }
 
 echo "== normal build"
