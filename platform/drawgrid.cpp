@@ -272,6 +272,7 @@ void TDrawGrid::RepaintCell(int col, int row)
 {
     if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
         return;
+    ResizeSurface();
     const TRect cell = CellRect(col, row);
     DrawCell(col, row, cell);
     ShowOnScreen(cell.ToQRect());
@@ -280,7 +281,12 @@ void TDrawGrid::RepaintCell(int col, int row)
 
 void TDrawGrid::resizeEvent(QResizeEvent*)
 {
-    ResizeSurface();
+    // A hidden grid shows nothing until it is drawn or painted, and both
+    // bring the surface to its size then: made at each size it passes
+    // through before that (it is shown at its designed size, then fitted to
+    // the board), the surface would be made and filled for nothing.
+    if (isVisible())
+        ResizeSurface();
 }
 
 void TDrawGrid::paintEvent(QPaintEvent* e)
