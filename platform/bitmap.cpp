@@ -228,6 +228,12 @@ std::optional<QImage> ReadPlainRows(QIODevice& dev, const Layout& l)
     const qint64 inStride = l.rowBytes, outStride = img.bytesPerLine();
     const auto* bottom = reinterpret_cast<const uchar*>(rows.constData()) + (h - 1) * inStride;
     uchar* top = img.bits();
+    // Two colours: each four bits of a row give four pixels, copied whole.
+    QRgb nibbles[16][4];
+    if (mono)
+        for (int n = 0; n < 16; ++n)
+            for (int i = 0; i < 4; ++i)
+                nibbles[n][i] = table[(n >> (3 - i)) & 1];
     for (int y = 0; y < h; ++y) {
         const uchar* in = bottom - y * inStride;
         auto* out = reinterpret_cast<QRgb*>(top + y * outStride);
@@ -235,9 +241,8 @@ std::optional<QImage> ReadPlainRows(QIODevice& dev, const Layout& l)
         if (mono) {
             for (; x + 8 <= w; x += 8) {
                 const uint bits = in[x >> 3];
-#pragma GCC unroll 8
-                for (int i = 0; i < 8; ++i)
-                    out[x + i] = table[(bits >> (7 - i)) & 1];
+                std::memcpy(out + x, nibbles[bits >> 4], sizeof nibbles[0]);
+                std::memcpy(out + x + 4, nibbles[bits & 15], sizeof nibbles[0]);
             }
             for (; x < w; ++x)
                 out[x] = table[(in[x >> 3] >> (7 - (x & 7))) & 1];

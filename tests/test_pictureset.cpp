@@ -261,6 +261,26 @@ private slots:
         for (const test::BmpCase& c : test::HandMadeBmps())
             if (!c.pixels.isEmpty() && !test::IsRunLength(c.file))
                 QTest::newRow(c.name) << c.file;
+        // Rows of every length around the whole blocks pixels are read in,
+        // written as the image writer writes them: 24 bits, and two colours.
+        quint32 seed = 7;
+        const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+        for (const int width : {1, 3, 4, 5, 7, 8, 9, 12, 13, 17}) {
+            QImage colours(width, 3, QImage::Format_RGB32);
+            QImage twoColours(width, 3, QImage::Format_Mono);
+            twoColours.setColorTable({qRgb(10, 200, 30), qRgb(250, 5, 120)});
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width; ++x) {
+                    colours.setPixel(x, y, 0xFF000000u | next());
+                    twoColours.setPixel(x, y, next() & 1);
+                }
+            for (const QImage& image : {colours, twoColours}) {
+                QBuffer out;
+                out.open(QIODevice::WriteOnly);
+                QVERIFY(image.save(&out, "BMP"));
+                QTest::addRow("%d bit, %d wide", image.depth() == 1 ? 1 : 24, width) << out.data();
+            }
+        }
     }
     void loadsAsTheImageReaderDoes()
     {
