@@ -170,7 +170,7 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     btnOK->setAccessibleName(QStringLiteral("OK"));
     btnCancel = new QPushButton(CancelGlyph(), QStringLiteral("Cancel"), this);
     btnCancel->setGeometry(310, 240, 107, 41);
-    btnCancel->setIconSize(QSize(18, 18));
+    btnCancel->setIconSize(QSize(kDialogGlyphSize, kDialogGlyphSize));
     btnCancel->setAccessibleName(QStringLiteral("Cancel"));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

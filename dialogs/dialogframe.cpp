@@ -22,7 +22,7 @@ QPushButton* MakeOkButton(QDialog* dialog, const QRect& geometry, const QString&
 {
     auto* b = new QPushButton(CheckGlyph(), caption, dialog);
     b->setGeometry(geometry);
-    b->setIconSize(QSize(18, 18));
+    b->setIconSize(QSize(kDialogGlyphSize, kDialogGlyphSize));
     b->setDefault(true);
     QObject::connect(b, &QPushButton::clicked, dialog, &QDialog::accept);
     return b;

@@ -4,6 +4,8 @@
 
 #include <QIcon>
 
+#include "game/glyphart.h"
+
 namespace pairlark {
 
 QIcon NewGameGlyph();  // a 4 x 4 block of grey squares on silver
@@ -14,6 +16,5 @@ QIcon CheckGlyph();    // a green check mark
 QIcon CancelGlyph();   // a red cross
 // The program's icon: the cover tile, also from the cover's double when there is one.
 QIcon AppIcon(const QImage& cover, const QImage& doubleCover = QImage());
-constexpr int kGlyphSize = 20;
 
 }  // namespace pairlark

@@ -3,7 +3,8 @@
 // 25 items, PICTn.BMP and its mask MASKn.BMP, into the directory given; the
 // same 51 files drawn at twice the resolution into its folder "2x", which the
 // game uses on dense screens; the about box's picture; and the program's
-// icons, into its folder "icons".
+// icons, into its folder "icons"; and "drawnglyphs.cpp", the button glyphs'
+// pixels for the program's build.
 //
 // Pictures are colour emoji rendered at 48 x 48 (96 x 96 in "2x"). Each mask
 // is black where the picture is opaque and white elsewhere, and each picture
@@ -21,6 +22,7 @@
 #include "game/pictureitems.h"
 #include "tools/aboutpicture.h"
 #include "tools/cover.h"
+#include "tools/drawnglyphs.h"
 #include "tools/icons.h"
 
 namespace {
@@ -141,6 +143,8 @@ int main(int argc, char* argv[])
     if (!pairlark::WriteIcons(dir.filePath(QStringLiteral("icons"))))
         return 1;
     if (!WriteSet(dir, 1) || !WriteSet(QDir(dir.filePath(QStringLiteral("2x"))), 2))
+        return 1;
+    if (!pairlark::WriteDrawnGlyphs(dir.filePath(QStringLiteral("drawnglyphs.cpp"))))
         return 1;
     // The about box's picture, for single and double density screens.
     if (!pairlark::AboutPicture(1).save(dir.filePath(QStringLiteral("about.png")), "PNG")
