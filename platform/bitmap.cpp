@@ -199,7 +199,8 @@ QImage ReadInto(QIODevice& dev, const Layout& l, uchar fill)
 // from the bottom, 24 bits or two colours a pixel) read straight from their
 // rows: every start reads 51 of them, and the image reader's general loop
 // for 24-bit rows costs several times as much. The pixels are those the
-// reader gives. Nothing for any other form, which the reader reads.
+// reader gives; two colours stay at one bit a pixel. Nothing for any other
+// form, which the reader reads.
 std::optional<QImage> ReadPlainRows(QIODevice& dev, const Layout& l)
 {
     const bool mono = l.bitsPerPixel == 1 && l.colours == 2;
@@ -220,39 +221,37 @@ std::optional<QImage> ReadPlainRows(QIODevice& dev, const Layout& l)
     const QByteArray rows = dev.read(l.rowBytes * l.height);
     if (rows.size() != l.rowBytes * l.height)
         return QImage();
-    QImage img(l.width, l.height, QImage::Format_RGB32);
-    if (img.isNull())
-        return QImage();
     // Local copies: the stores below could otherwise alias the layout.
     const int w = l.width, h = l.height;
-    const qint64 inStride = l.rowBytes, outStride = img.bytesPerLine();
+    const qint64 inStride = l.rowBytes;
     const auto* bottom = reinterpret_cast<const uchar*>(rows.constData()) + (h - 1) * inStride;
+    if (mono) {
+        // Kept at one bit a pixel, rows as the file has them: drawn, it
+        // gives the pixels of its two colours, and it takes a thirty-second
+        // of the memory.
+        QImage img(w, h, QImage::Format_Mono);
+        if (img.isNull())
+            return QImage();
+        img.setColorTable({table[0], table[1]});
+        img.fill(0);  // nothing is left of the memory beyond the row's pixels
+        for (int y = 0; y < h; ++y)
+            std::memcpy(img.scanLine(y), bottom - y * inStride, size_t(w + 7) / 8);
+        return img;
+    }
+    QImage img(w, h, QImage::Format_RGB32);
+    if (img.isNull())
+        return QImage();
+    const qint64 outStride = img.bytesPerLine();
     uchar* top = img.bits();
-    // Two colours: each four bits of a row give four pixels, copied whole.
-    QRgb nibbles[16][4];
-    if (mono)
-        for (int n = 0; n < 16; ++n)
-            for (int i = 0; i < 4; ++i)
-                nibbles[n][i] = table[(n >> (3 - i)) & 1];
     for (int y = 0; y < h; ++y) {
         const uchar* in = bottom - y * inStride;
         auto* out = reinterpret_cast<QRgb*>(top + y * outStride);
         int x = 0;
-        if (mono) {
-            for (; x + 8 <= w; x += 8) {
-                const uint bits = in[x >> 3];
-                std::memcpy(out + x, nibbles[bits >> 4], sizeof nibbles[0]);
-                std::memcpy(out + x + 4, nibbles[bits & 15], sizeof nibbles[0]);
-            }
-            for (; x < w; ++x)
-                out[x] = table[(in[x >> 3] >> (7 - (x & 7))) & 1];
-        } else {
-            // Four bytes at a time hold blue, green, red and one byte more,
-            // which the opaque alpha covers; the row's last pixel has no more.
-            for (; x + 1 < w; ++x, in += 3)
-                out[x] = 0xFF000000u | qFromLittleEndian<quint32>(in);
-            out[x] = qRgb(in[2], in[1], in[0]);
-        }
+        // Four bytes at a time hold blue, green, red and one byte more,
+        // which the opaque alpha covers; the row's last pixel has no more.
+        for (; x + 1 < w; ++x, in += 3)
+            out[x] = 0xFF000000u | qFromLittleEndian<quint32>(in);
+        out[x] = qRgb(in[2], in[1], in[0]);
     }
     return img;
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "bmpfiles.h"
+#include "game/drawing.h"
 #include "game/pictureset.h"
 #include "pixels.h"
 #include "testsupport.h"
@@ -294,7 +295,49 @@ private slots:
         QImageReader reader(&theirs, "bmp");
         const QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
         QVERIFY(!expected.isNull());
-        QCOMPARE(bmp.Image(), expected);
+        QCOMPARE(bmp.Image().convertToFormat(QImage::Format_RGB32), expected);
+    }
+
+    // A two-colour picture is kept at one bit a pixel; laid over a board it
+    // gives the very pixels its colours give, at its own size or stretched,
+    // on a surface of one or two device pixels a pixel.
+    void twoColoursDrawAsTheirColours_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QRect>("into");
+        QTest::addColumn<qreal>("ratio");
+        for (const char* mask : {"MASK1.BMP", "MASK7.BMP"})
+            for (const QRect into : {QRect(3, 5, 48, 48), QRect(0, 0, 100, 90), QRect(7, 2, 22, 22)})
+                for (const qreal ratio : {1.0, 2.0})
+                    QTest::addRow("%s into %dx%d at %d, ratio %g", mask, into.width(), into.height(), into.x(), ratio)
+                        << QString::fromLatin1(mask) << into << ratio;
+    }
+    void twoColoursDrawAsTheirColours()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QRect, into);
+        QFETCH(qreal, ratio);
+        const QDir pictures(QStringLiteral(PICTURES));
+        TBitmap oneBit, picture;
+        QCOMPARE(oneBit.LoadFromFile(pictures.filePath(mask)), TBitmap::LoadResult::Ok);
+        QCOMPARE(picture.LoadFromFile(pictures.filePath(QString(mask).replace("MASK", "PICT"))), TBitmap::LoadResult::Ok);
+        QCOMPARE(oneBit.Image().depth(), 1);
+        TBitmap colours;
+        colours.Assign(oneBit.Image().convertToFormat(QImage::Format_RGB32));
+        const auto board = [ratio] {
+            QImage s((QSizeF(110, 100) * ratio).toSize(), QImage::Format_RGB32);
+            for (int y = 0; y < s.height(); ++y)
+                for (int x = 0; x < s.width(); ++x)
+                    s.setPixel(x, y, qRgb(x * 2, y * 2, (x * y) & 255));
+            s.setDevicePixelRatio(ratio);
+            return s;
+        };
+        QImage expected = board(), drawn = board();
+        TCanvas e(&expected), d(&drawn);
+        const TRect r{into.left(), into.top(), into.left() + into.width(), into.top() + into.height()};
+        DrawTransparent(e, colours, picture, r);
+        DrawTransparent(d, oneBit, picture, r);
+        QCOMPARE(drawn, expected);
     }
 };
 
