@@ -79,13 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FillFreedMemory(0x00, 0);
     const QImage first = Load(bytes);
     const auto pictureBytes = size_t(first.isNull() ? 0 : first.sizeInBytes());
-    if (!first.isNull() && first.format() != QImage::Format_RGB32)
+    // 32 bits a pixel, or one for a picture of two colours.
+    if (!first.isNull() && first.format() != QImage::Format_RGB32 && first.format() != QImage::Format_Mono)
         std::abort();
     FillFreedMemory(0xA5, pictureBytes);
     const QImage second = Load(bytes);
     if (first.isNull() != second.isNull() || first != second)
         std::abort();
-    if (!first.isNull() && !test::IsRunLength(bytes) && first != ReaderImage(bytes))
+    if (!first.isNull() && !test::IsRunLength(bytes) && first.convertToFormat(QImage::Format_RGB32) != ReaderImage(bytes))
         std::abort();
     return 0;
 }
