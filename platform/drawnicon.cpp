@@ -47,7 +47,8 @@ private:
     {
         const auto ahead = std::find_if(drawnAhead_.cbegin(), drawnAhead_.cend(),
                                         [size](const QImage& img) { return img.size() == size; });
-        const QPixmap pm = QPixmap::fromImage(ahead != drawnAhead_.cend() ? *ahead : DrawIconImage(draw_, units_, size));
+        const QPixmap pm =
+            QPixmap::fromImage(ahead != drawnAhead_.cend() ? *ahead : DrawIconImage(draw_, units_, size));
         // The greyed twin for the disabled look, made as the style makes it.
         if (mode == QIcon::Disabled && qobject_cast<QApplication*>(QCoreApplication::instance())) {
             QStyleOption opt;

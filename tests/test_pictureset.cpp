@@ -320,7 +320,8 @@ private slots:
         const QDir pictures(QStringLiteral(PICTURES));
         TBitmap oneBit, picture;
         QCOMPARE(oneBit.LoadFromFile(pictures.filePath(mask)), TBitmap::LoadResult::Ok);
-        QCOMPARE(picture.LoadFromFile(pictures.filePath(QString(mask).replace("MASK", "PICT"))), TBitmap::LoadResult::Ok);
+        const QString pictureFile = QString(mask).replace(QStringLiteral("MASK"), QStringLiteral("PICT"));
+        QCOMPARE(picture.LoadFromFile(pictures.filePath(pictureFile)), TBitmap::LoadResult::Ok);
         QCOMPARE(oneBit.Image().depth(), 1);
         TBitmap colours;
         colours.Assign(oneBit.Image().convertToFormat(QImage::Format_RGB32));

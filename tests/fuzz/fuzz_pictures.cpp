@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QImage second = Load(bytes);
     if (first.isNull() != second.isNull() || first != second)
         std::abort();
-    if (!first.isNull() && !test::IsRunLength(bytes) && first.convertToFormat(QImage::Format_RGB32) != ReaderImage(bytes))
+    if (!first.isNull() && !test::IsRunLength(bytes)
+        && first.convertToFormat(QImage::Format_RGB32) != ReaderImage(bytes))
         std::abort();
     return 0;
 }
