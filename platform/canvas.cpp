@@ -202,7 +202,11 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& bmp)
     p->setCompositionMode(ToComposition(CopyMode));
     // On a dense surface a picture's double is stretched into the same
     // rectangle, over twice as many pixels each way.
-    p->drawImage(r.ToQRect(), bmp.ImageFor(surface_->devicePixelRatio()));
+    const QImage& image = bmp.ImageFor(surface_->devicePixelRatio());
+    // A picture kept at one bit a pixel is widened first: the painter reads
+    // it a pixel at a time otherwise, at more than twice the cost of the
+    // widening and a 32-bit draw together.
+    p->drawImage(r.ToQRect(), image.depth() == 1 ? image.convertToFormat(QImage::Format_RGB32) : image);
 }
 
 void TCanvas::DrawFocusRect(const TRect& r)
