@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "game/firstframe.h"
+#include "game/readahead.h"
 #include "game/windows.h"
 #include "platform/canvas.h"
 
@@ -13,12 +14,17 @@ namespace pairlark {
 
 int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& started)
 {
+    FontConfigReadAhead fonts;
     // The layout was made for the classic look: group box captions on the
     // frame line, bevels one pixel deep. A style the user asks for still wins.
     bool styleGiven = qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
     for (int i = 1; i < argc; ++i)
         styleGiven |= QByteArray(argv[i]).startsWith("-style") || QByteArray(argv[i]).startsWith("--style");
     QApplication app(argc, argv);
+    const FileLocations files = LocateFiles();
+    // Read while the main thread builds the windows: only the screens'
+    // density had to be known first.
+    PictureSetReadAhead pictures(files.PictureFolder, qApp->devicePixelRatio() > 1);
     if (!styleGiven)
         QApplication::setStyle(QStringLiteral("windows"));
     QCoreApplication::setApplicationName(kAppTitle);
@@ -35,7 +41,9 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
 
-    GameWindows windows = CreateGameWindows(LocateFiles());
+    // The first window lays out text at once.
+    fonts.Wait();
+    GameWindows windows = CreateGameWindows(files, [&pictures] { return pictures.Take(); });
     TGameForm& form = *windows.GameForm;
 
     if (started)

@@ -75,7 +75,7 @@ int RoundHalfEven(double v)
 
 }  // namespace
 
-TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
+TGameForm::TGameForm(QWidget* parent, const FileLocations& files, const std::function<PictureSetRead()>& readPictures)
     : QWidget(parent)
 {
     setWindowTitle(kAppTitle);
@@ -154,12 +154,12 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
     }
 
     // FormCreate: the pictures first, then the one seeding of the run.
-    if (auto err = LoadPictureSet(Pictures, files.PictureFolder))
-        MessageDlgTitled(kAppTitle, *err, TMsgDlgType::Error, TMsgDlgButtons::Ok);
     // Dense screens draw the pictures' doubles where they are supplied.
-    if (qApp->devicePixelRatio() > 1)
-        LoadDoubleSet(Pictures, files.PictureFolder.isEmpty() ? kDoubleSetFolder
-                                                              : QDir(files.PictureFolder).filePath(kDoubleSetFolder));
+    PictureSetRead read =
+        readPictures ? readPictures() : ReadPictureSet(files.PictureFolder, qApp->devicePixelRatio() > 1);
+    Pictures = std::move(read.Set);
+    if (read.Error)
+        MessageDlgTitled(kAppTitle, *read.Error, TMsgDlgType::Error, TMsgDlgButtons::Ok);
     ownRng_.Randomize();
     const TBitmap& cover = Pictures.CoverPicture;
     setWindowIcon(AppIcon(cover.Image(), cover.HasDouble() ? cover.ImageFor(2) : QImage()));

@@ -66,6 +66,15 @@ bool LoadDoubleSet(PictureSet& set, const QString& folder)
     return true;
 }
 
+PictureSetRead ReadPictureSet(const QString& folder, bool withDoubles)
+{
+    PictureSetRead read;
+    read.Error = LoadPictureSet(read.Set, folder);
+    if (withDoubles)
+        LoadDoubleSet(read.Set, folder.isEmpty() ? kDoubleSetFolder : QDir(folder).filePath(kDoubleSetFolder));
+    return read;
+}
+
 void FreePictureSet(PictureSet& set)
 {
     set.CoverPicture.Free();

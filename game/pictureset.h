@@ -36,4 +36,15 @@ inline const QString kDoubleSetFolder = QStringLiteral("2x");
 // the set stays as it was. Never a message: the normal set serves.
 bool LoadDoubleSet(PictureSet& set, const QString& folder);
 
+// What the start-up reading gave: the set, and the message to show for a
+// failure.
+struct PictureSetRead {
+    PictureSet Set;
+    std::optional<QString> Error;
+};
+
+// LoadPictureSet from folder, then, for a dense screen, LoadDoubleSet from
+// its kDoubleSetFolder. Touches no window, so it may run on any thread.
+PictureSetRead ReadPictureSet(const QString& folder, bool withDoubles);
+
 }  // namespace pairlark

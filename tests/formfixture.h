@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "game/board.h"
+#include "game/readahead.h"
 #include "game/windows.h"
 #include "platform/drawgrid.h"
 #include "platform/messagebox.h"
@@ -42,8 +43,10 @@ struct Shown {
 class FormFixture {
 public:
     // picturesDir: where the pictures are read from; empty: the generated set
-    // (PICTURES, given by the build).
-    explicit FormFixture(const QString& picturesDir = QString(), const QByteArray& settingsText = QByteArray())
+    // (PICTURES, given by the build). readAhead: read on a helper thread and
+    // handed to the main window, as the program does.
+    explicit FormFixture(const QString& picturesDir = QString(), const QByteArray& settingsText = QByteArray(),
+                         bool readAhead = false)
     {
         oldCwd_ = QDir::currentPath();
         QDir::setCurrent(picturesDir.isEmpty() ? QStringLiteral(PICTURES) : picturesDir);
@@ -63,7 +66,12 @@ public:
             f.open(QIODevice::WriteOnly);
             f.write(settingsText);
         }
-        windows = CreateGameWindows(FileLocations{settingsFile, QString()});
+        if (readAhead) {
+            PictureSetReadAhead ahead(QString(), qApp->devicePixelRatio() > 1);
+            windows = CreateGameWindows(FileLocations{settingsFile, QString()}, [&ahead] { return ahead.Take(); });
+        } else {
+            windows = CreateGameWindows(FileLocations{settingsFile, QString()});
+        }
         form->SetRandomSource(&rng);
         form->ScreenWidth = [] { return 1024; };
     }

@@ -506,16 +506,24 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("cover missing") << "TOLVA.BMP" << QByteArray() << "Cannot open file TOLVA.BMP.";
-        QTest::newRow("PICT7 missing") << "PICT7.BMP" << QByteArray() << "Cannot open file PICT7.BMP.";
-        QTest::newRow("MASK3 missing") << "MASK3.BMP" << QByteArray() << "Cannot open file MASK3.BMP.";
-        QTest::newRow("text file") << "PICT7.BMP" << QByteArray("hello\n") << "Bitmap image is not valid.";
+        QTest::addColumn<bool>("readAhead");
+        for (const bool ahead : {false, true}) {
+            const auto row = [ahead](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    QLatin1String(name), ahead ? QStringLiteral("read ahead") : QStringLiteral("read at creation"))));
+            };
+            row("cover missing") << "TOLVA.BMP" << QByteArray() << "Cannot open file TOLVA.BMP." << ahead;
+            row("PICT7 missing") << "PICT7.BMP" << QByteArray() << "Cannot open file PICT7.BMP." << ahead;
+            row("MASK3 missing") << "MASK3.BMP" << QByteArray() << "Cannot open file MASK3.BMP." << ahead;
+            row("text file") << "PICT7.BMP" << QByteArray("hello\n") << "Bitmap image is not valid." << ahead;
+        }
     }
     void aBadPictureFileShowsOneBoxAndTheGamePlays()
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
+        QFETCH(bool, readAhead);
         QTemporaryDir pics;
         const QDir from(QStringLiteral(PICTURES));
         for (const QString& name : from.entryList({QStringLiteral("*.BMP")}, QDir::Files))
@@ -526,11 +534,20 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        FormFixture f(pics.path(), "[Scores]\nScore9=9\n");
+        FormFixture f(pics.path(), "[Scores]\nScore9=9\n", readAhead);
         QCOMPARE(f.shown.size(), size_t(1));
         QCOMPARE(f.shown[0].request.title, QStringLiteral("Pairlark"));
         QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);
         QCOMPARE(f.shown[0].request.text, message);
+        // The window holds what loading the folder gives: every file before
+        // the bad one, the same pixels.
+        PictureSet loaded;
+        QVERIFY(LoadPictureSet(loaded).has_value());
+        QCOMPARE(f.form->Pictures.CoverPicture.Image(), loaded.CoverPicture.Image());
+        for (int n = 0; n < kMaxItems; ++n) {
+            QCOMPARE(f.form->Pictures.Pictures[n].Image(), loaded.Pictures[n].Image());
+            QCOMPARE(f.form->Pictures.Masks[n].Image(), loaded.Masks[n].Image());
+        }
         f.Activate();
         if (file == QLatin1String("TOLVA.BMP"))
             QCOMPARE(SquareCentre(f, 0), kCoverGrey);

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/readahead.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+
+namespace pairlark {
+
+FontConfigReadAhead::FontConfigReadAhead()
+{
+    try {
+        reader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // The toolkit reads it when it first needs it.
+    }
+}
+
+void FontConfigReadAhead::Wait()
+{
+    if (reader_.joinable())
+        reader_.join();
+}
+
+PictureSetReadAhead::PictureSetReadAhead(const QString& folder, bool withDoubles)
+    : folder_(folder)
+    , withDoubles_(withDoubles)
+{
+    try {
+        reading_ = std::async(std::launch::async, ReadPictureSet, folder, withDoubles);
+    } catch (const std::system_error&) {
+        // Take() reads them.
+    }
+}
+
+PictureSetRead PictureSetReadAhead::Take()
+{
+    return reading_.valid() ? reading_.get() : ReadPictureSet(folder_, withDoubles_);
+}
+
+}  // namespace pairlark

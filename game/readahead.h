@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Start-up work that needs no window, done on helper threads while the main
+// thread brings up the toolkit and builds the windows. Where no thread can be
+// started, the work is left to where it would otherwise be done.
+
+#include <QString>
+#include <future>
+#include <thread>
+
+#include "game/pictureset.h"
+
+namespace pairlark {
+
+// Fontconfig reads its configuration and its font caches on first use: some
+// milliseconds that the main thread would otherwise spend as the first window
+// is laid out. Fontconfig is thread-safe, and nothing waits for the display
+// while it reads, so it reads while the toolkit connects. Should the toolkit
+// ask for fonts first, fontconfig reads for it as well; nothing is lost.
+class FontConfigReadAhead {
+public:
+    FontConfigReadAhead();
+    ~FontConfigReadAhead() { Wait(); }
+    FontConfigReadAhead(const FontConfigReadAhead&) = delete;
+    FontConfigReadAhead& operator=(const FontConfigReadAhead&) = delete;
+
+    // Returns once the reading has ended.
+    void Wait();
+
+private:
+    std::thread reader_;
+};
+
+// ReadPictureSet, begun at once on a helper thread.
+class PictureSetReadAhead {
+public:
+    PictureSetReadAhead(const QString& folder, bool withDoubles);
+
+    // Waits for the reading and hands its result over; once only.
+    PictureSetRead Take();
+
+private:
+    QString folder_;
+    bool withDoubles_;
+    std::future<PictureSetRead> reading_;
+};
+
+}  // namespace pairlark
