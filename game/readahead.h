@@ -14,9 +14,9 @@ namespace pairlark {
 
 // Fontconfig reads its configuration and its font caches on first use: some
 // milliseconds that the main thread would otherwise spend as the first window
-// is laid out. Fontconfig is thread-safe, and nothing waits for the display
-// while it reads, so it reads while the toolkit connects. Should the toolkit
-// ask for fonts first, fontconfig reads for it as well; nothing is lost.
+// is laid out. Fontconfig is thread-safe and needs no display, so it reads
+// while the toolkit connects to one. Should the toolkit ask for fonts first,
+// fontconfig reads for it as well; nothing is lost.
 class FontConfigReadAhead {
 public:
     FontConfigReadAhead();
