@@ -23,19 +23,18 @@ void FontConfigReadAhead::Wait()
 }
 
 PictureSetReadAhead::PictureSetReadAhead(const QString& folder, bool withDoubles)
-    : folder_(folder)
-    , withDoubles_(withDoubles)
 {
     try {
         reading_ = std::async(std::launch::async, ReadPictureSet, folder, withDoubles);
     } catch (const std::system_error&) {
-        // Take() reads them.
+        // Then Take() reads them itself.
+        reading_ = std::async(std::launch::deferred, ReadPictureSet, folder, withDoubles);
     }
 }
 
 PictureSetRead PictureSetReadAhead::Take()
 {
-    return reading_.valid() ? reading_.get() : ReadPictureSet(folder_, withDoubles_);
+    return reading_.get();
 }
 
 }  // namespace pairlark

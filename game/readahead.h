@@ -40,8 +40,6 @@ public:
     PictureSetRead Take();
 
 private:
-    QString folder_;
-    bool withDoubles_;
     std::future<PictureSetRead> reading_;
 };
 

@@ -509,8 +509,7 @@ private slots:
         QTest::addColumn<bool>("readAhead");
         for (const bool ahead : {false, true}) {
             const auto row = [ahead](const char* name) -> QTestData& {
-                return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
-                    QLatin1String(name), ahead ? QStringLiteral("read ahead") : QStringLiteral("read at creation"))));
+                return QTest::addRow("%s, %s", name, ahead ? "read ahead" : "read at creation");
             };
             row("cover missing") << "TOLVA.BMP" << QByteArray() << "Cannot open file TOLVA.BMP." << ahead;
             row("PICT7 missing") << "PICT7.BMP" << QByteArray() << "Cannot open file PICT7.BMP." << ahead;
