@@ -21,9 +21,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "game/app.h"
-#include "game/board.h"
-#include "game/gameform.h"
+#include "app/app.h"
+#include "model/board.h"
+#include "app/gameform.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "dialogs/dialogframe.h"
-#include "game/glyphs.h"
+#include "drawing/glyphs.h"
 
 namespace pairlark {
 

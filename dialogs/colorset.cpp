@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "dialogs/dialogframe.h"
-#include "game/accessiblenames.h"
-#include "game/drawing.h"
-#include "game/glyphs.h"
+#include "model/accessiblenames.h"
+#include "drawing/drawing.h"
+#include "drawing/glyphs.h"
 #include "platform/drawgrid.h"
 #include "platform/image.h"
 #include "platform/messagebox.h"

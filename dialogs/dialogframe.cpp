@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "game/glyphs.h"
+#include "drawing/glyphs.h"
 #include "platform/canvas.h"
 
 namespace pairlark {

@@ -5,7 +5,7 @@
 
 #include "dialogs/askname.h"
 #include "dialogs/dialogframe.h"
-#include "game/board.h"
+#include "model/board.h"
 #include "platform/messagebox.h"
 #include "platform/stringgrid.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/gamesettings.h"
+#include "model/gamesettings.h"
 
 class QPushButton;
 

@@ -13,11 +13,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/color.h"
 #include "platform/bitmap.h"
 
 namespace pairlark {
-
-using TColor = uint32_t;  // $00BBGGRR
 
 struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;  // right and bottom exclusive

@@ -10,6 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
+echo "== layers"
+bash scripts/check-layers.sh
+
 # PAIRLARK_JOBS caps the parallel jobs on a shared machine; all cores by default.
 jobs=${PAIRLARK_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/gamesettings.h"
+#include "model/gamesettings.h"
 
 namespace pairlark {
 

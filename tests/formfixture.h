@@ -26,9 +26,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/board.h"
-#include "game/readahead.h"
-#include "game/windows.h"
+#include "model/board.h"
+#include "app/readahead.h"
+#include "app/windows.h"
 #include "platform/drawgrid.h"
 #include "platform/messagebox.h"
 #include "testsupport.h"

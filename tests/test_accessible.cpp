@@ -7,8 +7,8 @@
 #include <set>
 
 #include "formfixture.h"
-#include "game/accessiblenames.h"
-#include "game/pictureitems.h"
+#include "model/accessiblenames.h"
+#include "model/pictureitems.h"
 #include "platform/stringgrid.h"
 
 using namespace pairlark;

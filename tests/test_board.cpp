@@ -2,7 +2,7 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "game/board.h"
+#include "model/board.h"
 #include "testsupport.h"
 
 using namespace pairlark;

@@ -11,7 +11,7 @@
 
 #include "dialogs/colorset.h"
 #include "formfixture.h"
-#include "game/drawing.h"
+#include "drawing/drawing.h"
 #include "pixels.h"
 #include "platform/colordialog.h"
 #include "platform/drawgrid.h"

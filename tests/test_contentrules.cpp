@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "game/contentrules.h"
+#include "model/contentrules.h"
 
 using namespace pairlark;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "game/drawing.h"
+#include "drawing/drawing.h"
 #include "pixels.h"
 
 using namespace pairlark;

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "game/pictureset.h"
+#include "drawing/pictureset.h"
 #include "settings/filelocations.h"
 
 using namespace pairlark;

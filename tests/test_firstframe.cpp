@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
-#include "game/firstframe.h"
+#include "app/firstframe.h"
 
 using namespace pairlark;
 

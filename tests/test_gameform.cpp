@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "formfixture.h"
-#include "game/drawing.h"
+#include "drawing/drawing.h"
 #include "pixels.h"
 
 using namespace pairlark;

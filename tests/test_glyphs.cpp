@@ -4,7 +4,7 @@
 #include <QStyleOption>
 #include <QtTest>
 
-#include "game/glyphs.h"
+#include "drawing/glyphs.h"
 
 using namespace pairlark;
 

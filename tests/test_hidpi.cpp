@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "formfixture.h"
-#include "game/drawing.h"
+#include "drawing/drawing.h"
 #include "platform/canvas.h"
 #include "platform/messagebox.h"
 

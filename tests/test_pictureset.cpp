@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 
 #include "bmpfiles.h"
-#include "game/drawing.h"
-#include "game/pictureset.h"
+#include "drawing/drawing.h"
+#include "drawing/pictureset.h"
 #include "pixels.h"
 #include "testsupport.h"
 

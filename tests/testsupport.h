@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "game/random.h"
+#include "model/random.h"
 
 namespace pairlark::test {
 

@@ -4,7 +4,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "game/glyphart.h"
+#include "drawing/glyphart.h"
 
 namespace pairlark {
 
@@ -12,7 +12,7 @@ bool WriteDrawnGlyphs(const QString& path)
 {
     QByteArray src = "// SPDX-License-Identifier: GPL-3.0-or-later\n"
                      "// Made by makepictures from game/glyphart.cpp: do not edit.\n"
-                     "#include \"game/glyphart.h\"\n\n"
+                     "#include \"drawing/glyphart.h\"\n\n"
                      "namespace pairlark {\n\nnamespace {\n\n";
     QByteArray cases;
     for (const GlyphArt g : kGlyphArts) {

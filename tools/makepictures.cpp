@@ -19,7 +19,7 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "game/pictureitems.h"
+#include "model/pictureitems.h"
 #include "tools/aboutpicture.h"
 #include "tools/cover.h"
 #include "tools/drawnglyphs.h"

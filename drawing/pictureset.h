@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "game/gamesettings.h"
+#include "model/gamesettings.h"
 #include "platform/bitmap.h"
 
 namespace pairlark {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/readahead.h"
+#include "app/readahead.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -8,7 +8,7 @@
 #include <future>
 #include <thread>
 
-#include "game/pictureset.h"
+#include "drawing/pictureset.h"
 
 namespace pairlark {
 

@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <functional>
 
-#include "game/board.h"
-#include "game/gamesettings.h"
-#include "game/pictureset.h"
-#include "game/random.h"
+#include "model/board.h"
+#include "model/gamesettings.h"
+#include "drawing/pictureset.h"
+#include "model/random.h"
 #include "platform/drawgrid.h"
 #include "platform/image.h"
 #include "settings/filelocations.h"

@@ -9,7 +9,7 @@
 #include "dialogs/askname.h"
 #include "dialogs/colorset.h"
 #include "dialogs/scores.h"
-#include "game/gameform.h"
+#include "app/gameform.h"
 
 namespace pairlark {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/accessiblenames.h"
+#include "model/accessiblenames.h"
 
 #include <QStringList>
 #include <array>
 #include <cmath>
 #include <limits>
 
-#include "game/board.h"
-#include "game/pictureitems.h"
+#include "model/board.h"
+#include "model/pictureitems.h"
 
 namespace pairlark {
 

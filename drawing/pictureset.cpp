@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/pictureset.h"
+#include "drawing/pictureset.h"
 
 #include <QDir>
 #include <utility>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/app.h"
+#include "app/app.h"
 
 int main(int argc, char* argv[])
 {

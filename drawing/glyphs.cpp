@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/glyphs.h"
+#include "drawing/glyphs.h"
 
 #include <QPixmap>
 
-#include "game/glyphart.h"
+#include "drawing/glyphart.h"
 #include "platform/drawnicon.h"
 
 namespace pairlark {

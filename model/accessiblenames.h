@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "game/gamesettings.h"
+#include "model/gamesettings.h"
 
 namespace pairlark {
 

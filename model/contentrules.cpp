@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/contentrules.h"
+#include "model/contentrules.h"
 
 namespace pairlark {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/gameform.h"
+#include "app/gameform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,9 +15,9 @@
 #include "dialogs/about.h"
 #include "dialogs/colorset.h"
 #include "dialogs/scores.h"
-#include "game/accessiblenames.h"
-#include "game/drawing.h"
-#include "game/glyphs.h"
+#include "model/accessiblenames.h"
+#include "drawing/drawing.h"
+#include "drawing/glyphs.h"
 #include "platform/messagebox.h"
 #include "settings/settingsfile.h"
 

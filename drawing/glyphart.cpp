@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/glyphart.h"
+#include "drawing/glyphart.h"
 
 #include <QPainter>
 #include <QPainterPath>

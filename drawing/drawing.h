@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "game/board.h"
-#include "game/gamesettings.h"
-#include "game/pictureset.h"
+#include "model/board.h"
+#include "model/gamesettings.h"
+#include "drawing/pictureset.h"
 #include "platform/canvas.h"
 
 namespace pairlark {

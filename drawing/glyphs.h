@@ -4,7 +4,7 @@
 
 #include <QIcon>
 
-#include "game/glyphart.h"
+#include "drawing/glyphart.h"
 
 namespace pairlark {
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/color.h"
+
 namespace pairlark {
 
 constexpr int kMaxItems = 25;
@@ -15,9 +17,6 @@ constexpr int kMaxItems = 25;
 // item 0 is "A" and "0".
 constexpr char ItemLetter(int item) { return char('A' + item); }
 constexpr int ItemNumber(int item) { return item; }
-
-// $00BBGGRR, red in the low byte.
-using TColor = uint32_t;
 
 constexpr std::array<TColor, kMaxItems> DefaultPalette = {
     0x00FFFFFF, 0x0000FFFF, 0x000000FF, 0x00FF0000, 0x00008000,

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/gamesettings.h"
-#include "game/random.h"
+#include "model/gamesettings.h"
+#include "model/random.h"
 
 namespace pairlark {
 

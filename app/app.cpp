@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/app.h"
+#include "app/app.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QToolTip>
 
-#include "game/firstframe.h"
-#include "game/readahead.h"
-#include "game/windows.h"
+#include "app/firstframe.h"
+#include "app/readahead.h"
+#include "app/windows.h"
 #include "platform/canvas.h"
 
 namespace pairlark {
