@@ -22,6 +22,11 @@ constexpr quint32 kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3;
 constexpr qint64 kFileHeaderBytes = 14;
 constexpr qint64 kLargestInfoHeader = 124;
 
+Failure NotValid()
+{
+    return QStringLiteral("Bitmap image is not valid.");
+}
+
 // What the image reader makes of a file, worked out from its headers the way
 // the reader reads them.
 struct Layout {
@@ -300,50 +305,50 @@ bool TBitmap::AssignDouble(QImage image)
     return true;
 }
 
-TBitmap::LoadResult TBitmap::LoadFromFile(const QString& fileName)
+Failure TBitmap::LoadFromFile(const QString& fileName)
 {
     image_ = QImage();
     dense_ = QImage();
     QFile file(fileName);
     if (!OpenRegularFile(file))
-        return LoadResult::CannotOpen;
+        return QStringLiteral("Cannot open file %1.").arg(fileName);
     return LoadFromDevice(file);
 }
 
-TBitmap::LoadResult TBitmap::LoadFromDevice(QIODevice& device)
+Failure TBitmap::LoadFromDevice(QIODevice& device)
 {
     image_ = QImage();
     const std::optional<Layout> l = ReadLayout(device.peek(kFileHeaderBytes + kLargestInfoHeader));
     if (!l)
-        return LoadResult::NotValid;
+        return NotValid();
     // Far above any picture the game draws, and low enough that a whole set
     // of absurd files cannot exhaust memory.
     const int depth = l->format == QImage::Format_Mono ? 1 : l->format == QImage::Format_Indexed8 ? 8 : 32;
     if ((qint64(l->width) * depth + 31) / 32 * 4 * l->height > qint64(kMaxImageMegabytes) << 20)
-        return LoadResult::NotValid;
+        return NotValid();
     const bool runLength = l->compression == kRle8 || l->compression == kRle4;
     // The reader fills the rows it cannot read with nothing: a file whose
     // pixel rows are cut short, or whose codes end inside a code, is refused.
     if (runLength ? RunLengthCodesCutShort(device, *l) : device.size() < l->dataStart + l->rowBytes * l->height)
-        return LoadResult::NotValid;
+        return NotValid();
     if (std::optional<QImage> plain = ReadPlainRows(device, *l)) {
         if (plain->isNull())
-            return LoadResult::NotValid;
+            return NotValid();
         image_ = std::move(*plain);
-        return LoadResult::Ok;
+        return std::nullopt;
     }
     QImage img = ReadInto(device, *l, 0x00);
     if (img.isNull())
-        return LoadResult::NotValid;
+        return NotValid();
     if (!runLength) {
         image_ = img.convertToFormat(QImage::Format_RGB32);
-        return LoadResult::Ok;
+        return std::nullopt;
     }
     // Run-length codes may skip pixels or end early. A second read into an
     // image filled otherwise finds the pixels the file left alone: black.
     const QImage other = ReadInto(device, *l, 0xFF);
     if (other.isNull())
-        return LoadResult::NotValid;
+        return NotValid();
     QImage out = img.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < l->height; ++y) {
         const uchar* a = img.constScanLine(y);
@@ -354,7 +359,7 @@ TBitmap::LoadResult TBitmap::LoadFromDevice(QIODevice& device)
                 row[x] = qRgb(0, 0, 0);
     }
     image_ = out;
-    return LoadResult::Ok;
+    return std::nullopt;
 }
 
 }  // namespace pairlark

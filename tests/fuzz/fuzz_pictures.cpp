@@ -21,7 +21,7 @@ QImage Load(const QByteArray& bytes)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     TBitmap bmp;
-    if (bmp.LoadFromDevice(buffer) != TBitmap::LoadResult::Ok)
+    if (bmp.LoadFromDevice(buffer))
         return {};
     if (!bmp.Present())
         std::abort();
