@@ -348,7 +348,7 @@ void TGameForm::btnAboutClick()
 void TGameForm::btnColorsClick()
 {
     // Only OK has copied anything into the settings.
-    if (!dlgColors || dlgColors->exec() != mrOk)
+    if (!dlgColors || dlgColors->exec() != QDialog::Accepted)
         return;
     SaveSettings();
     NewGame();

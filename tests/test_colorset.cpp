@@ -546,7 +546,7 @@ private slots:
         QTest::keyClick(d.ColorsGrid, Qt::Key_Return);
         QCOMPARE(f.opened.size(), size_t(1));
         QVERIFY(!d.isVisible());
-        QCOMPARE(d.result(), 1);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(f.settings.PaletteStyles[1], uint8_t(bsBDiagonal));
     }
 
@@ -679,7 +679,7 @@ private slots:
         d.EditPalette[24] = kBlue;
         d.EditStyles[24] = bsBDiagonal;
         d.btnOK->click();
-        QCOMPARE(d.result(), 1);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(!d.isVisible());
         GameSettings expected;
         expected.LastCol = 4;
@@ -717,7 +717,7 @@ private slots:
         else
             d.close();
         QVERIFY(!d.isVisible());
-        QCOMPARE(d.result(), 2);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(f.settings == GameSettings{});
         // The next showing starts again from the settings.
         f.Show();
