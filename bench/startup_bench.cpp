@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how fast the game starts and repaints, beside a bare Qt Widgets
-// window of similar make (the toolkit's floor):
+// window of similar make (the floor Qt itself sets):
 //   - time from process start to the first painted board, and to the first
 //     painted floor window; their ratio (median of several runs each)
 //   - peak resident memory of both at that moment

@@ -212,7 +212,7 @@ public:
     }
 
     // A key pressed on the keyboard: it goes to whatever has the focus in the
-    // window, as the platform delivers it.
+    // window, as Qt's platform plugin delivers it.
     static void PressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(w->window()->windowHandle(), key, modifiers);

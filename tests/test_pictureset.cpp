@@ -215,7 +215,7 @@ private slots:
     }
 
     // Each file loads to exactly its pixels, black wherever it writes none;
-    // a file the reader cannot read whole is not valid.
+    // a file QImageReader cannot read whole is not valid.
     void handMadeFiles_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -248,7 +248,7 @@ private slots:
     }
 
     // The game's own pictures, and every hand-made file whose pixels are not
-    // run-length codes, load to the very pixels the image reader makes.
+    // run-length codes, load to the very pixels QImageReader makes.
     void loadsAsTheImageReaderDoes_data()
     {
         QTest::addColumn<QByteArray>("file");
