@@ -324,13 +324,13 @@ void TGameForm::EndOfGame()
 
 void TGameForm::SaveSettings()
 {
-    QString reason;
-    if (pairlark::SaveSettings(SettingsFileName, Settings, BestScores, &reason) || saveFailureShown_)
+    const Failure reason = pairlark::SaveSettings(SettingsFileName, Settings, BestScores);
+    if (!reason || saveFailureShown_)
         return;
     // Once per run: the game goes on with what it holds.
     saveFailureShown_ = true;
     MessageDlg(QStringLiteral("Settings and scores could not be saved to %1:\r\n%2")
-                   .arg(QDir::toNativeSeparators(SettingsFileName), reason),
+                   .arg(QDir::toNativeSeparators(SettingsFileName), *reason),
                TMsgDlgType::Error, TMsgDlgButtons::Ok);
 }
 
@@ -348,7 +348,7 @@ void TGameForm::btnAboutClick()
 void TGameForm::btnColorsClick()
 {
     // Only OK has copied anything into the settings.
-    if (!dlgColors || dlgColors->exec() != mrOk)
+    if (!dlgColors || dlgColors->exec() != QDialog::Accepted)
         return;
     SaveSettings();
     NewGame();

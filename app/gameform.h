@@ -20,8 +20,17 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
+namespace pairlark::test {
+class FormFixture;
+}
+
+namespace pairlark::bench {
+struct FormProbe;
+}
+
 namespace pairlark {
 
+struct GameWindows;
 class TAboutBox;
 class TdlgColors;
 class TdlgScores;
@@ -36,6 +45,18 @@ public:
     explicit TGameForm(QWidget* parent = nullptr, const FileLocations& files = {},
                        const std::function<PictureSetRead()>& readPictures = {});
     ~TGameForm() override;
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    // The windows' wiring hands the dialogs what they work on. Tests reach the
+    // controls and the state through their fixture alone, the repaint
+    // benchmark through its probe.
+    friend GameWindows CreateGameWindows(const FileLocations& files,
+                                         const std::function<PictureSetRead()>& readPictures);
+    friend class test::FormFixture;
+    friend struct bench::FormProbe;
 
     GameSettings Settings;
     TBestScores BestScores;
@@ -90,10 +111,6 @@ public:
     void btnScoresClick();
     void btnExitClick();
 
-protected:
-    void changeEvent(QEvent* e) override;
-
-private:
     void EndOfGame();
     void RepaintSquare(int16_t cell);
     void SetTriesColor(TColor c);

@@ -12,7 +12,7 @@ FontConfigReadAhead::FontConfigReadAhead()
     try {
         reader_ = std::thread([] { FcInit(); });
     } catch (const std::system_error&) {
-        // The toolkit reads it when it first needs it.
+        // Qt's font database reads it when it first needs it.
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up work that needs no window, done on helper threads while the main
-// thread brings up the toolkit and builds the windows. Where no thread can be
+// thread brings up Qt and builds the windows. Where no thread can be
 // started, the work is left to where it would otherwise be done.
 
 #include <QString>
@@ -15,7 +15,7 @@ namespace pairlark {
 // Fontconfig reads its configuration and its font caches on first use: some
 // milliseconds that the main thread would otherwise spend as the first window
 // is laid out. Fontconfig is thread-safe and needs no display, so it reads
-// while the toolkit connects to one. Should the toolkit ask for fonts first,
+// while Qt connects to one. Should Qt ask for fonts first,
 // fontconfig reads for it as well; nothing is lost.
 class FontConfigReadAhead {
 public:

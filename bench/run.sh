@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, memory and idle figures of the game beside a bare Qt window (the
-# toolkit's floor), measured from outside the process as a player sees it:
+# floor Qt itself sets), measured from outside the process as a player sees it:
 # from exec to the last frame of the first screen (framewatch), peak RSS, and
 # CPU time while left alone on a board. Game and floor alternate in one run and
 # the medians of the pairwise ratios are given, as absolute times drift.

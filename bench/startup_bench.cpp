@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how fast the game starts and repaints, beside a bare Qt Widgets
-// window of similar make (the toolkit's floor):
+// window of similar make (the floor Qt itself sets):
 //   - time from process start to the first painted board, and to the first
 //     painted floor window; their ratio (median of several runs each)
 //   - peak resident memory of both at that moment
@@ -25,7 +25,30 @@
 #include "model/board.h"
 #include "app/gameform.h"
 
+namespace pairlark::bench {
+
+// What the measurements reach inside the main window.
+struct FormProbe {
+    static TDrawGrid* Grid(TGameForm& form) { return form.GameGrid; }
+    // The first game on a 5 x 5 board with a mix of looks: covered,
+    // uncovered with a picture, found.
+    static void MixedBoard(TGameForm& form)
+    {
+        form.FormActivate();
+        form.Settings.LastRow = 4;
+        form.Settings.LastCol = 4;
+        form.NewGame();
+        for (int i = 0; i < 25; i += 3)
+            form.board.CellState[i] = cellFound;
+        form.board.CellState[1] = cellShown;
+    }
+};
+
+}  // namespace pairlark::bench
+
 namespace {
+
+using pairlark::bench::FormProbe;
 
 long PeakRssKb()
 {
@@ -82,7 +105,7 @@ int RunGameChild(int argc, char* argv[])
 {
     FirstPaint watch;
     return pairlark::RunGame(argc, argv, [&watch](pairlark::TGameForm& form) {
-        form.GameGrid->installEventFilter(&watch);
+        FormProbe::Grid(form)->installEventFilter(&watch);
     });
 }
 
@@ -90,19 +113,13 @@ int RunRepaint(int argc, char* argv[])
 {
     return pairlark::RunGame(argc, argv, [](pairlark::TGameForm& form) {
         QTimer::singleShot(0, &form, [&form] {
-            form.FormActivate();
-            form.Settings.LastRow = 4;
-            form.Settings.LastCol = 4;
-            form.NewGame();
-            // A mix of looks: covered, uncovered with a picture, found.
-            for (int i = 0; i < 25; i += 3)
-                form.board.CellState[i] = pairlark::cellFound;
-            form.board.CellState[1] = pairlark::cellShown;
+            FormProbe::MixedBoard(form);
+            pairlark::TDrawGrid* grid = FormProbe::Grid(form);
             constexpr int kRounds = 2000;
             QElapsedTimer t;
             t.start();
             for (int i = 0; i < kRounds; ++i)
-                form.GameGrid->Repaint();
+                grid->Repaint();
             std::printf("repaint %.1f\n", double(t.nsecsElapsed()) / kRounds / 1000.0);
             std::fflush(stdout);
             _exit(0);

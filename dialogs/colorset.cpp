@@ -17,7 +17,6 @@
 #include "drawing/glyphs.h"
 #include "platform/drawgrid.h"
 #include "platform/image.h"
-#include "platform/messagebox.h"
 #include "platform/popupmenu.h"
 #include "platform/spinedit.h"
 
@@ -402,12 +401,7 @@ void TdlgColors::OKBtnClick()
 void TdlgColors::accept()
 {
     OKBtnClick();
-    done(mrOk);
-}
-
-void TdlgColors::reject()
-{
-    done(mrCancel);
+    QDialog::accept();
 }
 
 }  // namespace pairlark

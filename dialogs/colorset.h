@@ -82,10 +82,9 @@ public:
     void menuHatchClick();
     void OKBtnClick();
 
-    // OK copies the choices, then closes with 1; everything else closes
-    // with 2 and copies nothing.
+    // OK copies the choices, then closes with QDialog::Accepted; everything
+    // else closes with QDialog::Rejected and copies nothing.
     void accept() override;
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -17,26 +17,16 @@ QString MaskFileName(int item)
     return QStringLiteral("MASK%1.BMP").arg(item + 1);
 }
 
-static std::optional<QString> Load(TBitmap& bmp, const QString& name)
-{
-    switch (bmp.LoadFromFile(name)) {
-    case TBitmap::LoadResult::Ok: return std::nullopt;
-    case TBitmap::LoadResult::CannotOpen: return QStringLiteral("Cannot open file %1.").arg(name);
-    case TBitmap::LoadResult::NotValid: break;
-    }
-    return QStringLiteral("Bitmap image is not valid.");
-}
-
-std::optional<QString> LoadPictureSet(PictureSet& set, const QString& folder)
+Failure LoadPictureSet(PictureSet& set, const QString& folder)
 {
     // The name as opened is the name a failure reports.
     const auto in = [&folder](const QString& name) { return folder.isEmpty() ? name : QDir(folder).filePath(name); };
-    if (auto err = Load(set.CoverPicture, in(QStringLiteral("TOLVA.BMP"))))
+    if (auto err = set.CoverPicture.LoadFromFile(in(QStringLiteral("TOLVA.BMP"))))
         return err;
     for (int n = 0; n < kMaxItems; ++n) {
-        if (auto err = Load(set.Pictures[n], in(PictureFileName(n))))
+        if (auto err = set.Pictures[n].LoadFromFile(in(PictureFileName(n))))
             return err;
-        if (auto err = Load(set.Masks[n], in(MaskFileName(n))))
+        if (auto err = set.Masks[n].LoadFromFile(in(MaskFileName(n))))
             return err;
     }
     return std::nullopt;
@@ -48,7 +38,7 @@ bool LoadDoubleSet(PictureSet& set, const QString& folder)
     std::vector<std::pair<TBitmap*, TBitmap>> loaded;
     const auto take = [&](TBitmap& normal, const QString& name) {
         TBitmap dense;
-        if (dense.LoadFromFile(dir.filePath(name)) != TBitmap::LoadResult::Ok)
+        if (dense.LoadFromFile(dir.filePath(name)))
             return false;
         if (normal.Present() && QSize(dense.Width(), dense.Height()) != QSize(normal.Width(), normal.Height()) * 2)
             return false;

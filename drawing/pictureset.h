@@ -5,8 +5,8 @@
 
 #include <QString>
 #include <array>
-#include <optional>
 
+#include "model/failure.h"
 #include "model/gamesettings.h"
 #include "platform/bitmap.h"
 
@@ -25,7 +25,7 @@ QString MaskFileName(int item);     // MASK1.BMP for item 0
 // the current directory, by bare name) and stops at the first file that
 // fails, leaving it and all later entries absent. Returns the message to show
 // for that failure, or nothing when all loaded.
-std::optional<QString> LoadPictureSet(PictureSet& set, const QString& folder = QString());
+Failure LoadPictureSet(PictureSet& set, const QString& folder = QString());
 void FreePictureSet(PictureSet& set);
 
 // The folder, beside the set, of the same 51 files at twice the resolution.
@@ -40,7 +40,7 @@ bool LoadDoubleSet(PictureSet& set, const QString& folder);
 // failure.
 struct PictureSetRead {
     PictureSet Set;
-    std::optional<QString> Error;
+    Failure Error;
 };
 
 // LoadPictureSet from folder, then, for a dense screen, LoadDoubleSet from

@@ -22,8 +22,13 @@ constexpr quint32 kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3;
 constexpr qint64 kFileHeaderBytes = 14;
 constexpr qint64 kLargestInfoHeader = 124;
 
-// What the image reader makes of a file, worked out from its headers the way
-// the reader reads them.
+Failure NotValid()
+{
+    return QStringLiteral("Bitmap image is not valid.");
+}
+
+// What QImageReader makes of a file, worked out from its headers the way
+// Qt's BMP reader reads them.
 struct Layout {
     int width = 0;
     int height = 0;  // rows, whichever way they run
@@ -33,11 +38,11 @@ struct Layout {
     QImage::Format format = QImage::Format_Invalid;
     quint32 infoSize = 0;
     int colours = 0;        // entries of the colour table
-    qint64 dataStart = 0;   // where the reader looks for the pixels
+    qint64 dataStart = 0;   // where QImageReader looks for the pixels
     qint64 rowBytes = 0;    // one row in the file, uncompressed
 };
 
-// Nothing when the headers are not a bitmap, or are one the reader would
+// Nothing when the headers are not a bitmap, or are one QImageReader would
 // read differently from what they mean.
 std::optional<Layout> ReadLayout(const QByteArray& head)
 {
@@ -46,7 +51,7 @@ std::optional<Layout> ReadLayout(const QByteArray& head)
         return std::nullopt;
     const auto offBits = qFromLittleEndian<qint32>(d + 10);
     const auto infoSize = qFromLittleEndian<quint32>(d + 14);
-    // The reader takes every header size but these as the 12-byte form,
+    // QImageReader takes every header size but these as the 12-byte form,
     // which a header of another size is not.
     if (infoSize != 12 && infoSize != 40 && infoSize != 64 && infoSize != 108 && infoSize != 124)
         return std::nullopt;
@@ -57,7 +62,7 @@ std::optional<Layout> ReadLayout(const QByteArray& head)
     qint64 width, height;
     quint32 planes, clrUsed = 0, alphaMask = 0;
     if (infoSize == 12) {
-        // Sizes are 16 bits here; the reader takes them as signed, so a size
+        // Sizes are 16 bits here; QImageReader takes them as signed, so a size
         // from 32768 on would mean something else to it.
         width = qFromLittleEndian<quint16>(d + 18);
         height = qFromLittleEndian<quint16>(d + 20);
@@ -99,7 +104,7 @@ std::optional<Layout> ReadLayout(const QByteArray& head)
             return std::nullopt;
     }
     // The pixels start at the file's offset unless that lies inside the
-    // headers, masks or colour table, which the reader reads first.
+    // headers, masks or colour table, which QImageReader reads first.
     const qint64 masks = comp == kBitfields && infoSize < 108 ? 12 : 0;
     const qint64 tableEnd = kFileHeaderBytes + infoSize + masks + qint64(colours) * (infoSize == 12 ? 3 : 4);
     l.infoSize = infoSize;
@@ -110,8 +115,8 @@ std::optional<Layout> ReadLayout(const QByteArray& head)
 }
 
 // Whether the run-length codes from the pixel offset on end inside a code:
-// the reader would then take a missing byte from whatever lies in memory.
-// Walks the codes the way the reader does, to where it stops.
+// QImageReader would then take a missing byte from whatever lies in memory.
+// Walks the codes the way QImageReader does, to where it stops.
 bool RunLengthCodesCutShort(QIODevice& dev, const Layout& l)
 {
     if (!dev.seek(l.dataStart))
@@ -121,7 +126,7 @@ bool RunLengthCodesCutShort(QIODevice& dev, const Layout& l)
         return true;
     const bool four = l.compression == kRle4;
     const qint64 w = l.width, h = l.height, bpl = (w + 3) / 4 * 4;
-    const qint64 rowEnd = (h - 1) * bpl + w;  // the reader's bound on a run
+    const qint64 rowEnd = (h - 1) * bpl + w;  // QImageReader's bound on a run
     qint64 pos = 0, x = 0, y = 0;
     const auto next = [&](uint& b) {
         if (pos >= codes.size())
@@ -184,7 +189,7 @@ QImage ReadInto(QIODevice& dev, const Layout& l, uchar fill)
     // load them all, and their libraries, for nothing.
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kMaxImageMegabytes);
-    // The reader's own reading of the size must agree with ours.
+    // QImageReader's own reading of the size must agree with ours.
     if (reader.size() != QSize(l.width, l.topDown ? -l.height : l.height))
         return {};
     QImage img(l.width, l.height, l.format);
@@ -221,10 +226,10 @@ __attribute__((target("ssse3"))) int SpreadRgb24(const uchar* in, QRgb* out, qin
 
 // The two forms the picture tool writes (a 40-byte header, uncompressed rows
 // from the bottom, 24 bits or two colours a pixel) read straight from their
-// rows: every start reads 51 of them, and the image reader's general loop
-// for 24-bit rows costs several times as much. The pixels are those the
-// reader gives; two colours stay at one bit a pixel. Nothing for any other
-// form, which the reader reads.
+// rows: every start reads 51 of them, and QImageReader's general loop
+// for 24-bit rows costs several times as much. The pixels are those
+// QImageReader gives; two colours stay at one bit a pixel. Nothing for any
+// other form, which QImageReader reads.
 std::optional<QImage> ReadPlainRows(QIODevice& dev, const Layout& l)
 {
     const bool mono = l.bitsPerPixel == 1 && l.colours == 2;
@@ -300,50 +305,50 @@ bool TBitmap::AssignDouble(QImage image)
     return true;
 }
 
-TBitmap::LoadResult TBitmap::LoadFromFile(const QString& fileName)
+Failure TBitmap::LoadFromFile(const QString& fileName)
 {
     image_ = QImage();
     dense_ = QImage();
     QFile file(fileName);
     if (!OpenRegularFile(file))
-        return LoadResult::CannotOpen;
+        return QStringLiteral("Cannot open file %1.").arg(fileName);
     return LoadFromDevice(file);
 }
 
-TBitmap::LoadResult TBitmap::LoadFromDevice(QIODevice& device)
+Failure TBitmap::LoadFromDevice(QIODevice& device)
 {
     image_ = QImage();
     const std::optional<Layout> l = ReadLayout(device.peek(kFileHeaderBytes + kLargestInfoHeader));
     if (!l)
-        return LoadResult::NotValid;
+        return NotValid();
     // Far above any picture the game draws, and low enough that a whole set
     // of absurd files cannot exhaust memory.
     const int depth = l->format == QImage::Format_Mono ? 1 : l->format == QImage::Format_Indexed8 ? 8 : 32;
     if ((qint64(l->width) * depth + 31) / 32 * 4 * l->height > qint64(kMaxImageMegabytes) << 20)
-        return LoadResult::NotValid;
+        return NotValid();
     const bool runLength = l->compression == kRle8 || l->compression == kRle4;
-    // The reader fills the rows it cannot read with nothing: a file whose
+    // QImageReader fills the rows it cannot read with nothing: a file whose
     // pixel rows are cut short, or whose codes end inside a code, is refused.
     if (runLength ? RunLengthCodesCutShort(device, *l) : device.size() < l->dataStart + l->rowBytes * l->height)
-        return LoadResult::NotValid;
+        return NotValid();
     if (std::optional<QImage> plain = ReadPlainRows(device, *l)) {
         if (plain->isNull())
-            return LoadResult::NotValid;
+            return NotValid();
         image_ = std::move(*plain);
-        return LoadResult::Ok;
+        return std::nullopt;
     }
     QImage img = ReadInto(device, *l, 0x00);
     if (img.isNull())
-        return LoadResult::NotValid;
+        return NotValid();
     if (!runLength) {
         image_ = img.convertToFormat(QImage::Format_RGB32);
-        return LoadResult::Ok;
+        return std::nullopt;
     }
     // Run-length codes may skip pixels or end early. A second read into an
     // image filled otherwise finds the pixels the file left alone: black.
     const QImage other = ReadInto(device, *l, 0xFF);
     if (other.isNull())
-        return LoadResult::NotValid;
+        return NotValid();
     QImage out = img.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < l->height; ++y) {
         const uchar* a = img.constScanLine(y);
@@ -354,7 +359,7 @@ TBitmap::LoadResult TBitmap::LoadFromDevice(QIODevice& device)
                 row[x] = qRgb(0, 0, 0);
     }
     image_ = out;
-    return LoadResult::Ok;
+    return std::nullopt;
 }
 
 }  // namespace pairlark

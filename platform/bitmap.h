@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include "model/failure.h"
+
 namespace pairlark {
 
 // Pictures decoding to more than this are refused as not valid.
@@ -13,13 +15,11 @@ constexpr int kMaxImageMegabytes = 16;
 
 class TBitmap {
 public:
-    enum class LoadResult { Ok, CannotOpen, NotValid };
-
     // Only a regular file is opened. The pixels a damaged file does not
     // write come out black, never what happened to be in memory.
-    LoadResult LoadFromFile(const QString& fileName);
+    Failure LoadFromFile(const QString& fileName);
     // The same from a device that can seek, such as a buffer.
-    LoadResult LoadFromDevice(QIODevice& device);
+    Failure LoadFromDevice(QIODevice& device);
     void Assign(QImage image) { image_ = std::move(image); }
     void Free()
     {

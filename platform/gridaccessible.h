@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Grids as tables for screen readers: a grid widget says what its cells
-// hold, and the table and cell interfaces here hand that to the platform's
-// accessibility bridge.
+// hold, and the table and cell interfaces here hand that to Qt's
+// accessibility bridge (AT-SPI on Linux).
 
 #include <QRect>
 #include <QString>

@@ -14,7 +14,6 @@ enum class TMsgDlgType { Information, Error, Confirmation };
 enum class TMsgDlgButtons { Ok, YesNo };
 
 constexpr int mrOk = 1;
-constexpr int mrCancel = 2;
 constexpr int mrYes = 6;
 constexpr int mrNo = 7;
 

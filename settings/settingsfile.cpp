@@ -40,14 +40,9 @@ void LoadSettings(const QString& fileName, GameSettings& settings, TBestScores& 
     ParseSettings(ReadText(fileName), settings, scores);
 }
 
-bool SaveSettings(const QString& fileName, const GameSettings& settings, const TBestScores& scores,
-                  QString* error)
+Failure SaveSettings(const QString& fileName, const GameSettings& settings, const TBestScores& scores)
 {
-    const auto fail = [error](const QString& reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
+    const auto fail = [](const QString& reason) { return Failure(reason); };
     struct stat old {};
     const bool existed = ::stat(QFile::encodeName(fileName).constData(), &old) == 0;
     // A FIFO or a device in the file's place is neither read nor replaced.
@@ -82,7 +77,7 @@ bool SaveSettings(const QString& fileName, const GameSettings& settings, const T
     }
     if (!f.commit())
         return fail(f.errorString());
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace pairlark

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "model/failure.h"
 #include "model/gamesettings.h"
 
 namespace pairlark {
@@ -20,8 +21,7 @@ void LoadSettings(const QString& fileName, GameSettings& settings, TBestScores& 
 // the new one, never a torn one; a missing folder is made first. Something
 // other than a regular file in its place is neither read nor replaced, nor
 // is a file larger than the part of it that is read.
-// Returns false with the reason when the file could not be written.
-bool SaveSettings(const QString& fileName, const GameSettings& settings, const TBestScores& scores,
-                  QString* error = nullptr);
+// Returns the reason when the file could not be written.
+Failure SaveSettings(const QString& fileName, const GameSettings& settings, const TBestScores& scores);
 
 }  // namespace pairlark

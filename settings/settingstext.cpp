@@ -3,7 +3,7 @@
 
 // Values are UTF-8 bytes passed through as they stand.
 #define SI_NO_CONVERSION
-// The only user of the library: its templates are instantiated here.
+// The only user of SimpleIni: its templates are instantiated here.
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
@@ -36,9 +36,9 @@ bool IsLineBreak(char c)
     return c == '\r' || c == '\n';
 }
 
-// The text as the INI layer is to see it. The layer reads its input as a C
+// The text as SimpleIni is to see it. SimpleIni reads its input as a C
 // string, so a NUL byte would end the file there: it reads as a blank. A line
-// that opens with "[" and has no "]" would leave the layer's section name
+// that opens with "[" and has no "]" would leave SimpleIni's section name
 // running on into the lines below it (the keys under it are lost and every
 // save adds a line); it becomes a comment, so it is neither a section nor a
 // key, and the keys below it belong to the section above it, as if the line
@@ -113,7 +113,7 @@ int16_t BoardDimension(int32_t value)
 }
 
 // A line break in a name would end its line and could start a key or section
-// of its own, and a NUL byte would end the file for the reader; these are
+// of its own, and a NUL byte would end the file for SimpleIni; these are
 // written as blanks. Every other character is kept as it is.
 std::string SafeValueText(std::string_view text)
 {

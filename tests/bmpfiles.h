@@ -83,7 +83,7 @@ inline QList<QRgb> Palette(int n)
 }
 
 // Whether the file's pixels are run-length codes, which may leave pixels
-// unwritten: the image reader's own result then holds leftover memory.
+// unwritten: QImageReader's own result then holds leftover memory.
 inline bool IsRunLength(const QByteArray& file)
 {
     if (file.size() < 34 || qFromLittleEndian<quint32>(file.constData() + 14) == 12)
@@ -131,7 +131,7 @@ inline QList<BmpCase> HandMadeBmps()
     BmpSpec core = spec(2, 2, 8, 0, Palette(256), bytes({1, 2, 0, 0, 3, 4, 0, 0}));
     core.infoSize = 12;
     add("8 bit, 12-byte header", core, {p(3), p(4), p(1), p(2)});
-    // The reader widens 5 and 6 bits by shifting them up.
+    // QImageReader widens 5 and 6 bits by shifting them up.
     add("16 bit", spec(2, 1, 16, 0, {}, bytes({0x00, 0x7C, 0x1F, 0x00})), {qRgb(248, 0, 0), qRgb(0, 0, 248)});
     BmpSpec fields = spec(2, 1, 16, 3, {}, bytes({0xE0, 0x07, 0x00, 0xF8}));
     fields.masks = {0xF800, 0x07E0, 0x001F};

@@ -73,7 +73,7 @@ public:
             windows = CreateGameWindows(FileLocations{settingsFile, QString()});
         }
         form->SetRandomSource(&rng);
-        form->ScreenWidth = [] { return 1024; };
+        SetScreenWidth(1024);
     }
     ~FormFixture()
     {
@@ -92,6 +92,43 @@ public:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(form->Activated());
+    }
+
+    // The main window as any widget; its controls and state below.
+    QWidget* mainWindow() const { return form.get(); }
+    Board& board() const { return form->board; }
+    GameSettings& settings() const { return form->Settings; }
+    TBestScores& bestScores() const { return form->BestScores; }
+    const PictureSet& pictures() const { return form->Pictures; }
+    QString& settingsFileName() const { return form->SettingsFileName; }
+    TDrawGrid* grid() const { return form->GameGrid; }
+    QGroupBox* findBox() const { return form->GroupBox2; }  // "Find:"
+    QGroupBox* scoreBox() const { return form->GroupBox1; }
+    TImage* target() const { return form->Target; }
+    QLabel* lblFound() const { return form->lblFound; }
+    QLabel* lblTries() const { return form->lblTries; }
+    QLabel* lblBestScore() const { return form->lblBestScore; }
+    QPushButton* btnNewGame() const { return form->BitBtn1; }
+    QPushButton* btnAbout() const { return form->btnAbout; }
+    QPushButton* btnColors() const { return form->btnColors; }
+    QPushButton* btnScores() const { return form->btnScores; }
+    QPushButton* btnExit() const { return form->btnExit; }
+    QTimer* timer() const { return form->Timer; }
+    int boardAreaWidth() const { return form->BoardAreaWidth(); }
+    int boardAreaHeight() const { return form->BoardAreaHeight(); }
+    // The dialogs the main window opens.
+    TAboutBox* formsAboutBox() const { return form->AboutBox; }
+    TdlgColors* formsDlgColors() const { return form->dlgColors; }
+    TdlgScores* formsDlgScores() const { return form->dlgScores; }
+
+    // The main window's own steps, run at once: its first activation, a new
+    // game, one tick of its timer.
+    void FormActivate() { form->FormActivate(); }
+    void NewGame() { form->NewGame(); }
+    void Tick() { form->TimerTimer(); }
+    void SetScreenWidth(int width)
+    {
+        form->ScreenWidth = [width] { return width; };
     }
 
     // Presses the left button on the square with this index.
@@ -117,7 +154,7 @@ public:
         const int squares = form->board.Squares();
         for (int n = 0; n < squares; ++n) {
             ClickSquare(form->board.TargetCell);
-            form->TimerTimer();
+            Tick();
         }
     }
 
@@ -175,7 +212,7 @@ public:
     }
 
     // A key pressed on the keyboard: it goes to whatever has the focus in the
-    // window, as the platform delivers it.
+    // window, as Qt's platform plugin delivers it.
     static void PressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(w->window()->windowHandle(), key, modifiers);

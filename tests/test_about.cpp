@@ -28,7 +28,7 @@ bool WithAboutBox(FormFixture& f, std::function<void(TAboutBox*)> inside)
         if (!closedByInside)
             box->reject();
     });
-    f.form->btnAbout->click();
+    f.btnAbout()->click();
     return reached && closedByInside;
 }
 
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(!box.isVisible());
         // Only the box came up: no message, and the game was left alone.
         QVERIFY(f.shown.empty());
-        QCOMPARE(f.form->board.TryCount, int16_t(0));
+        QCOMPARE(f.board().TryCount, int16_t(0));
     }
 
     void theLayout()

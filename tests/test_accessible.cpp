@@ -94,18 +94,18 @@ private slots:
         QFETCH(QString, name);
         FormFixture f;
         f.Activate();
-        GameSettings& s = f.form->Settings;
+        GameSettings& s = f.settings();
         s.ShowColors = shows.contains('C');
         s.ShowLetters = shows.contains('L');
         s.ShowNumbers = shows.contains('N');
         s.ShowPictures = shows.contains('P');
         s.Palette[item] = kRed;
         s.PaletteStyles[item] = uint8_t(style);
-        const int cell = CellIndex(2, 1, f.form->board.LastRow);
-        f.form->board.CellItem[cell] = int16_t(item);
-        f.form->board.CellState[cell] = uint8_t(state);
+        const int cell = CellIndex(2, 1, f.board().LastRow);
+        f.board().CellItem[cell] = int16_t(item);
+        f.board().CellState[cell] = uint8_t(state);
 
-        QAccessibleInterface* board = Of(f.form->GameGrid);
+        QAccessibleInterface* board = Of(f.grid());
         QCOMPARE(board->role(), QAccessible::Table);
         QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
         QAccessibleTableInterface* table = board->tableInterface();
@@ -135,15 +135,15 @@ private slots:
     {
         FormFixture f({}, "[Settings]\nRows=3\nCols=1\n");  // 4 rows, 2 columns
         f.Activate();
-        QAccessibleTableInterface* table = Of(f.form->GameGrid)->tableInterface();
+        QAccessibleTableInterface* table = Of(f.grid())->tableInterface();
         QCOMPARE(table->rowCount(), 4);
         QCOMPARE(table->columnCount(), 2);
         QAccessibleInterface* last = table->cellAt(3, 1);
         QVERIFY(last->isValid());
-        f.form->Settings.LastRow = 1;
-        f.form->NewGame();
+        f.settings().LastRow = 1;
+        f.NewGame();
         QCOMPARE(table->rowCount(), 2);
-        QCOMPARE(Of(f.form->GameGrid)->childCount(), 4);
+        QCOMPARE(Of(f.grid())->childCount(), 4);
         QVERIFY(!last->isValid());
         QVERIFY(!table->cellAt(3, 1));
     }
@@ -154,34 +154,34 @@ private slots:
         f.Activate();
         const auto expected = [&f] {
             return QStringLiteral("Find: ")
-                   + QString::fromLatin1(kPictureItems[size_t(f.form->board.CellItem[f.form->board.TargetCell])].name);
+                   + QString::fromLatin1(kPictureItems[size_t(f.board().CellItem[f.board().TargetCell])].name);
         };
-        QCOMPARE(NameOf(f.form->GroupBox2), expected());
-        QCOMPARE(f.form->GameGrid->accessibleDescription(), expected());
-        const QString before = NameOf(f.form->GroupBox2);
+        QCOMPARE(NameOf(f.findBox()), expected());
+        QCOMPARE(f.grid()->accessibleDescription(), expected());
+        const QString before = NameOf(f.findBox());
         f.rng.Push(1);  // the next item to find differs from the first
-        f.ClickSquare(f.form->board.TargetCell);
-        f.form->TimerTimer();
-        QCOMPARE(NameOf(f.form->GroupBox2), expected());
-        QVERIFY(NameOf(f.form->GroupBox2) != before);
+        f.ClickSquare(f.board().TargetCell);
+        f.Tick();
+        QCOMPARE(NameOf(f.findBox()), expected());
+        QVERIFY(NameOf(f.findBox()) != before);
     }
 
     void countersCarryTheirCaptions()
     {
         FormFixture f({}, "[Scores]\nScore9=12\n");
         f.Activate();
-        QCOMPARE(Of(f.form->lblTries)->role(), QAccessible::StaticText);
-        QCOMPARE(NameOf(f.form->lblBestScore), QStringLiteral("Best score: 12"));
-        QCOMPARE(NameOf(f.form->lblTries), QStringLiteral("Tries: 0"));
-        f.ClickSquare(f.form->board.TargetCell);
-        QCOMPARE(NameOf(f.form->lblTries), QStringLiteral("Tries: 1"));
-        f.form->TimerTimer();
-        QCOMPARE(NameOf(f.form->lblFound), QStringLiteral("Found: 1"));
-        QVERIFY(Of(f.form->lblTries)->text(QAccessible::Description).isEmpty());
-        f.form->board.TryCount = 20;
+        QCOMPARE(Of(f.lblTries())->role(), QAccessible::StaticText);
+        QCOMPARE(NameOf(f.lblBestScore()), QStringLiteral("Best score: 12"));
+        QCOMPARE(NameOf(f.lblTries()), QStringLiteral("Tries: 0"));
+        f.ClickSquare(f.board().TargetCell);
+        QCOMPARE(NameOf(f.lblTries()), QStringLiteral("Tries: 1"));
+        f.Tick();
+        QCOMPARE(NameOf(f.lblFound()), QStringLiteral("Found: 1"));
+        QVERIFY(Of(f.lblTries())->text(QAccessible::Description).isEmpty());
+        f.board().TryCount = 20;
         f.ClickSquare(f.WrongSquare());
-        f.form->TimerTimer();
-        QCOMPARE(Of(f.form->lblTries)->text(QAccessible::Description),
+        f.Tick();
+        QCOMPARE(Of(f.lblTries())->text(QAccessible::Description),
                  QStringLiteral("the best score can no longer be beaten"));
     }
 

@@ -546,7 +546,7 @@ private slots:
         QTest::keyClick(d.ColorsGrid, Qt::Key_Return);
         QCOMPARE(f.opened.size(), size_t(1));
         QVERIFY(!d.isVisible());
-        QCOMPARE(d.result(), 1);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(f.settings.PaletteStyles[1], uint8_t(bsBDiagonal));
     }
 
@@ -679,7 +679,7 @@ private slots:
         d.EditPalette[24] = kBlue;
         d.EditStyles[24] = bsBDiagonal;
         d.btnOK->click();
-        QCOMPARE(d.result(), 1);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(!d.isVisible());
         GameSettings expected;
         expected.LastCol = 4;
@@ -717,7 +717,7 @@ private slots:
         else
             d.close();
         QVERIFY(!d.isVisible());
-        QCOMPARE(d.result(), 2);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(f.settings == GameSettings{});
         // The next showing starts again from the settings.
         f.Show();
@@ -731,14 +731,14 @@ private slots:
     void theWindowsAreMadeInTheStartUpOrder()
     {
         FormFixture f;
-        const QObjectList made = f.form->children();
+        const QObjectList made = f.mainWindow()->children();
         const QList<QObject*> order{f.aboutBox.get(), f.dlgColors.get(), f.dlgScores.get(), f.dlgAskName.get()};
         for (int i = 1; i < order.size(); ++i)
             QVERIFY(made.indexOf(order[i - 1]) < made.indexOf(order[i]));
         QVERIFY(made.indexOf(order[0]) >= 0);
-        QCOMPARE(f.form->AboutBox, f.aboutBox.get());
-        QCOMPARE(f.form->dlgColors, f.dlgColors.get());
-        QCOMPARE(f.form->dlgScores, f.dlgScores.get());
+        QCOMPARE(f.formsAboutBox(), f.aboutBox.get());
+        QCOMPARE(f.formsDlgColors(), f.dlgColors.get());
+        QCOMPARE(f.formsDlgScores(), f.dlgScores.get());
         QCOMPARE(f.dlgScores->dlgAskName, f.dlgAskName.get());
         QVERIFY(!f.dlgColors->isVisible());
     }
@@ -748,7 +748,7 @@ private slots:
     {
         FormFixture f({}, "[Settings]\nShowColors=1\nShowPictures=0\n");
         f.Activate();
-        QVERIFY(f.windows.dlgColors && f.form->dlgColors == f.windows.dlgColors.get());
+        QVERIFY(f.windows.dlgColors && f.formsDlgColors() == f.windows.dlgColors.get());
         f.ClickSquare(4);
         const size_t draws = f.rng.bounds.size();
         QVERIFY(f.SettingsText().indexOf("Style7") < 0);
@@ -756,9 +756,9 @@ private slots:
             QCOMPARE(w, f.dlgColors.get());
             f.dlgColors->btnOK->click();
         });
-        f.form->btnColors->click();
+        f.btnColors()->click();
         QCOMPARE(f.rng.bounds.size(), draws + 10);  // dealt again
-        QCOMPARE(f.form->board.TryCount, int16_t(0));
+        QCOMPARE(f.board().TryCount, int16_t(0));
         QVERIFY(f.SettingsText().contains("\nShowColors=1\n"));
         QVERIFY(f.SettingsText().contains("\nStyle7=0\n"));
     }
@@ -769,8 +769,8 @@ private slots:
         FormFixture f({}, file);
         f.Activate();
         f.ClickSquare(2);
-        const GameSettings settings = f.form->Settings;
-        const Board board = f.form->board;
+        const GameSettings settings = f.settings();
+        const Board board = f.board();
         const size_t draws = f.rng.bounds.size();
         FormFixture::AnswerNextModal([&f](QWidget* w) {
             auto* d = static_cast<TdlgColors*>(w);
@@ -779,13 +779,13 @@ private slots:
             d->EditStyles[0] = bsBDiagonal;
             QTest::keyClick(d, Qt::Key_Escape);
         });
-        f.form->btnColors->click();
-        QVERIFY(f.form->Settings == settings);
+        f.btnColors()->click();
+        QVERIFY(f.settings() == settings);
         QCOMPARE(f.SettingsText(), file);
         QCOMPARE(f.rng.bounds.size(), draws);
-        QCOMPARE(f.form->board.CellState, board.CellState);
-        QCOMPARE(f.form->board.CellItem, board.CellItem);
-        QCOMPARE(f.form->board.TryCount, int16_t(1));
+        QCOMPARE(f.board().CellState, board.CellState);
+        QCOMPARE(f.board().CellItem, board.CellItem);
+        QCOMPARE(f.board().TryCount, int16_t(1));
     }
 
     // Hatch for item 7 (column 1, row 2): cancelled it is gone, confirmed it
@@ -803,25 +803,25 @@ private slots:
                 QVERIFY(CountColour(d.ColorsGrid->Surface(), d.ColorsGrid->CellRect(1, 2).ToQRect(), kBlue) < 256);
                 (d.*button)->click();
             });
-            f.form->btnColors->click();
+            f.btnColors()->click();
         };
         chooseHatchThen(&TdlgColors::btnCancel);
-        QCOMPARE(f.form->Settings.PaletteStyles[7], uint8_t(0));
+        QCOMPARE(f.settings().PaletteStyles[7], uint8_t(0));
         chooseHatchThen(&TdlgColors::btnOK);
         SetPopupHook({});
-        QCOMPARE(f.form->Settings.PaletteStyles[7], uint8_t(bsBDiagonal));
+        QCOMPARE(f.settings().PaletteStyles[7], uint8_t(bsBDiagonal));
         QVERIFY(f.SettingsText().contains("\nStyle7=5\n"));
         int square = -1;
-        for (int i = 0; i <= f.form->board.LastCell; ++i)
-            if (f.form->board.CellItem[size_t(i)] == 7)
+        for (int i = 0; i <= f.board().LastCell; ++i)
+            if (f.board().CellItem[size_t(i)] == 7)
                 square = i;
         QVERIFY(square >= 0);
         f.ClickSquare(square);
-        const int rows = f.form->board.LastRow + 1;
-        const QRect r = f.form->GameGrid->CellRect(square / rows, square % rows).ToQRect();
-        const int blue = CountColour(f.form->GameGrid->Surface(), r, kBlue);
+        const int rows = f.board().LastRow + 1;
+        const QRect r = f.grid()->CellRect(square / rows, square % rows).ToQRect();
+        const int blue = CountColour(f.grid()->Surface(), r, kBlue);
         QVERIFY2(blue > r.width() * r.height() / 16 && blue < r.width() * r.height() / 4, qPrintable(QString::number(blue)));
-        QVERIFY(CountColour(f.form->GameGrid->Surface(), r, kCoverGrey) > r.width() * r.height() / 4);
+        QVERIFY(CountColour(f.grid()->Surface(), r, kCoverGrey) > r.width() * r.height() / 4);
     }
 
     void rowsOutsideTheRangeInTheFile_data()
@@ -843,9 +843,9 @@ private slots:
             seen = f.dlgColors->seRows->value();
             f.dlgColors->btnOK->click();
         });
-        f.form->btnColors->click();
+        f.btnColors()->click();
         QCOMPARE(seen, shown);
-        QCOMPARE(f.form->Settings.LastRow, int16_t(shown - 1));
+        QCOMPARE(f.settings().LastRow, int16_t(shown - 1));
         QVERIFY(f.SettingsText().contains("\nRows=" + QByteArray::number(shown - 1) + "\n"));
     }
 };

@@ -146,7 +146,7 @@ private slots:
         QVERIFY(small.pixel(0, 0) == qRgb(255, 0, 0) || small.pixel(0, 0) == qRgb(255, 255, 255));
     }
 
-    // At 100% a hatched fill is the platform's own pattern, pixel for pixel,
+    // At 100% a hatched fill is Qt's own brush pattern, pixel for pixel,
     // wherever the rectangle lies; only its lines are painted.
     void hatchesAreThePlatformPatterns_data()
     {

@@ -19,9 +19,9 @@ namespace {
 // Colour of a square's centre on the board's surface.
 TColor SquareCentre(const FormFixture& f, int cell)
 {
-    const int rows = f.form->board.LastRow + 1;
-    const QPoint c = f.form->GameGrid->CellRect(cell / rows, cell % rows).ToQRect().center();
-    return PixelBgr(f.form->GameGrid->Surface(), c.x(), c.y());
+    const int rows = f.board().LastRow + 1;
+    const QPoint c = f.grid()->CellRect(cell / rows, cell % rows).ToQRect().center();
+    return PixelBgr(f.grid()->Surface(), c.x(), c.y());
 }
 
 // What a real message box showed.
@@ -63,9 +63,9 @@ void VerifyIcon(const QPixmap& icon, Mark mark)
 
 TColor SquareCorner(const FormFixture& f, int cell)
 {
-    const int rows = f.form->board.LastRow + 1;
-    const TRect r = f.form->GameGrid->CellRect(cell / rows, cell % rows);
-    return PixelBgr(f.form->GameGrid->Surface(), r.Left + 1, r.Top + 1);
+    const int rows = f.board().LastRow + 1;
+    const TRect r = f.grid()->CellRect(cell / rows, cell % rows);
+    return PixelBgr(f.grid()->Surface(), r.Left + 1, r.Top + 1);
 }
 
 }  // namespace
@@ -76,38 +76,38 @@ private slots:
     void layout()
     {
         FormFixture f;
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Pairlark"));
-        QCOMPARE(f.form->GameGrid->geometry(), QRect(16, 8, 420, 409));
-        QCOMPARE(f.form->GroupBox2->geometry(), QRect(448, 8, 137, 73));
-        QCOMPARE(f.form->Target->geometry(), QRect(56, 16, 57, 49));
-        QCOMPARE(f.form->GroupBox1->geometry(), QRect(448, 88, 137, 89));
-        QCOMPARE(f.form->BitBtn1->geometry(), QRect(448, 184, 137, 41));
-        QCOMPARE(f.form->btnExit->geometry(), QRect(448, 374, 137, 41));
-        QCOMPARE(f.form->BitBtn1->text(), QStringLiteral("New game"));
-        QCOMPARE(f.form->btnScores->text(), QStringLiteral("Scores..."));
-        QCOMPARE(f.form->Timer->interval(), 250);
-        QVERIFY(f.form->Timer->isActive());
+        QCOMPARE(f.mainWindow()->windowTitle(), QStringLiteral("Pairlark"));
+        QCOMPARE(f.grid()->geometry(), QRect(16, 8, 420, 409));
+        QCOMPARE(f.findBox()->geometry(), QRect(448, 8, 137, 73));
+        QCOMPARE(f.target()->geometry(), QRect(56, 16, 57, 49));
+        QCOMPARE(f.scoreBox()->geometry(), QRect(448, 88, 137, 89));
+        QCOMPARE(f.btnNewGame()->geometry(), QRect(448, 184, 137, 41));
+        QCOMPARE(f.btnExit()->geometry(), QRect(448, 374, 137, 41));
+        QCOMPARE(f.btnNewGame()->text(), QStringLiteral("New game"));
+        QCOMPARE(f.btnScores()->text(), QStringLiteral("Scores..."));
+        QCOMPARE(f.timer()->interval(), 250);
+        QVERIFY(f.timer()->isActive());
         // Tab order: the board, New game, About, Setup, Scores, Exit.
         QList<QWidget*> order;
-        QWidget* w = f.form->GameGrid;
+        QWidget* w = f.grid();
         do {
             if (w->focusPolicy() & Qt::TabFocus)
                 order << w;
             w = w->nextInFocusChain();
-        } while (w != f.form->GameGrid);
-        QCOMPARE(order, (QList<QWidget*>{f.form->GameGrid, f.form->BitBtn1, f.form->btnAbout, f.form->btnColors,
-                                          f.form->btnScores, f.form->btnExit}));
+        } while (w != f.grid());
+        QCOMPARE(order, (QList<QWidget*>{f.grid(), f.btnNewGame(), f.btnAbout(), f.btnColors(),
+                                          f.btnScores(), f.btnExit()}));
     }
 
     void firstActivationStartsTheFirstGame()
     {
         FormFixture f;
         f.Activate();
-        QCOMPARE(f.form->BoardAreaWidth(), 420);
-        QCOMPARE(f.form->BoardAreaHeight(), 409);
-        QCOMPARE(f.form->GameGrid->size(), QSize(420, 408));
-        QCOMPARE(f.form->GameGrid->Canvas.Font.Size, 20);
-        QCOMPARE(f.form->lblTries->text(), QStringLiteral("0"));
+        QCOMPARE(f.boardAreaWidth(), 420);
+        QCOMPARE(f.boardAreaHeight(), 409);
+        QCOMPARE(f.grid()->size(), QSize(420, 408));
+        QCOMPARE(f.grid()->Canvas.Font.Size, 20);
+        QCOMPARE(f.lblTries()->text(), QStringLiteral("0"));
         QCOMPARE(f.StyleColorOfTries(), QStringLiteral("#008000"));
         QCOMPARE(f.rng.bounds, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 9}));
         QVERIFY(f.shown.empty());
@@ -117,10 +117,10 @@ private slots:
             QVERIFY(SquareCentre(f, i) != kCoverGrey);
         }
         // The panel shows the item to find on aqua.
-        QCOMPARE(PixelBgr(f.form->Target->Picture(), 0, 0), kAqua);
-        QVERIFY(PixelBgr(f.form->Target->Picture(), 28, 24) != kAqua);
+        QCOMPARE(PixelBgr(f.target()->Picture(), 0, 0), kAqua);
+        QVERIFY(PixelBgr(f.target()->Picture(), 28, 24) != kAqua);
         // Coming back to the window starts nothing new.
-        f.form->FormActivate();
+        f.FormActivate();
         QCOMPARE(f.rng.bounds.size(), size_t(10));
     }
 
@@ -136,10 +136,10 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, maximised);
         FormFixture f;
-        f.form->ScreenWidth = [width] { return width; };
-        f.form->FormActivate();
-        QCOMPARE(f.form->isMaximized() || (f.form->windowState() & Qt::WindowMaximized), maximised);
-        QCOMPARE(f.form->BoardAreaWidth(), 420);
+        f.SetScreenWidth(width);
+        f.FormActivate();
+        QCOMPARE(f.mainWindow()->isMaximized() || (f.mainWindow()->windowState() & Qt::WindowMaximized), maximised);
+        QCOMPARE(f.boardAreaWidth(), 420);
     }
 
     void fitsEveryBoard_data()
@@ -165,25 +165,25 @@ private slots:
         QFETCH(QSize, grid);
         FormFixture f;
         f.Activate();
-        f.form->Settings.LastCol = int16_t(cols - 1);
-        f.form->Settings.LastRow = int16_t(rows - 1);
-        f.form->NewGame();
-        QCOMPARE(f.form->GameGrid->ColCount(), cols);
-        QCOMPARE(f.form->GameGrid->RowCount(), rows);
-        QCOMPARE(f.form->GameGrid->size(), grid);
-        QCOMPARE(f.form->GameGrid->pos(), QPoint(16, 8));
-        const TRect last = f.form->GameGrid->CellRect(cols - 1, rows - 1);
+        f.settings().LastCol = int16_t(cols - 1);
+        f.settings().LastRow = int16_t(rows - 1);
+        f.NewGame();
+        QCOMPARE(f.grid()->ColCount(), cols);
+        QCOMPARE(f.grid()->RowCount(), rows);
+        QCOMPARE(f.grid()->size(), grid);
+        QCOMPARE(f.grid()->pos(), QPoint(16, 8));
+        const TRect last = f.grid()->CellRect(cols - 1, rows - 1);
         QCOMPARE(last.Width(), w);
         QCOMPARE(last.Height(), h);
-        QCOMPARE(f.form->board.LastCell, int16_t(rows * cols - 1));
+        QCOMPARE(f.board().LastCell, int16_t(rows * cols - 1));
     }
 
     void oversizedBoardComesDownToFive()
     {
         FormFixture f({}, "[Settings]\nRows=7\n");
         f.Activate();
-        QCOMPARE(f.form->Settings.LastRow, int16_t(4));
-        QCOMPARE(f.form->GameGrid->RowCount(), 5);
+        QCOMPARE(f.settings().LastRow, int16_t(4));
+        QCOMPARE(f.grid()->RowCount(), 5);
     }
 
     // A counter is as wide as its text, whatever number it shows.
@@ -202,11 +202,11 @@ private slots:
         QFETCH(QString, best);
         FormFixture f({}, settings);
         f.Activate();
-        f.form->board.TryCount = int16_t(tries);
+        f.board().TryCount = int16_t(tries);
         f.ClickSquare(0);
-        QCOMPARE(f.form->lblBestScore->text(), best);
-        QCOMPARE(f.form->lblTries->text(), QString::number(tries + 1));
-        for (const QLabel* counter : {f.form->lblFound, f.form->lblTries, f.form->lblBestScore}) {
+        QCOMPARE(f.lblBestScore()->text(), best);
+        QCOMPARE(f.lblTries()->text(), QString::number(tries + 1));
+        for (const QLabel* counter : {f.lblFound(), f.lblTries(), f.lblBestScore()}) {
             const QFontMetrics m(counter->font());
             QVERIFY2(counter->contentsRect().width() >= std::max(m.horizontalAdvance(counter->text()),
                                                                  m.boundingRect(counter->text()).right() + 1),
@@ -219,18 +219,18 @@ private slots:
     {
         FormFixture f;
         f.Activate();
-        const int target = f.form->board.TargetCell;
+        const int target = f.board().TargetCell;
         f.ClickSquare(target);
-        QCOMPARE(f.form->lblTries->text(), QStringLiteral("1"));
-        QCOMPARE(f.form->board.CellState[target], uint8_t(cellShown));
+        QCOMPARE(f.lblTries()->text(), QStringLiteral("1"));
+        QCOMPARE(f.board().CellState[target], uint8_t(cellShown));
         QCOMPARE(SquareCorner(f, target), kAqua);
-        f.form->TimerTimer();
-        QCOMPARE(f.form->lblFound->text(), QStringLiteral("1"));
+        f.Tick();
+        QCOMPARE(f.lblFound()->text(), QStringLiteral("1"));
         QCOMPARE(SquareCentre(f, target), kSilver);
         QCOMPARE(SquareCorner(f, target), kSilver);
         // Found squares take no more tries.
         f.ClickSquare(target);
-        QCOMPARE(f.form->lblTries->text(), QStringLiteral("1"));
+        QCOMPARE(f.lblTries()->text(), QStringLiteral("1"));
     }
 
     void clickingAnotherSquareCoversTheFirst()
@@ -243,25 +243,25 @@ private slots:
         QCOMPARE(SquareCorner(f, 1), kAqua);
         f.ClickSquare(1);
         QCOMPARE(SquareCorner(f, 1), kCoverGrey);
-        QCOMPARE(f.form->lblTries->text(), QStringLiteral("2"));
+        QCOMPARE(f.lblTries()->text(), QStringLiteral("2"));
     }
 
     void aDoubleClickCountsOneTryAndShiftOrRightCountNone()
     {
         FormFixture f;
         f.Activate();
-        const QPoint at = f.form->GameGrid->CellRect(1, 1).ToQRect().center();
-        QTest::mouseDClick(f.form->windowHandle(), Qt::LeftButton, {}, f.form->GameGrid->mapTo(f.form.get(), at));
-        QCOMPARE(f.form->board.TryCount, int16_t(1));
-        QTest::mouseClick(f.form->GameGrid, Qt::LeftButton, Qt::ShiftModifier, f.form->GameGrid->CellRect(2, 2).ToQRect().center());
-        QTest::mouseClick(f.form->GameGrid, Qt::RightButton, {}, f.form->GameGrid->CellRect(0, 2).ToQRect().center());
-        QCOMPARE(f.form->board.TryCount, int16_t(1));
+        const QPoint at = f.grid()->CellRect(1, 1).ToQRect().center();
+        QTest::mouseDClick(f.mainWindow()->windowHandle(), Qt::LeftButton, {}, f.grid()->mapTo(f.mainWindow(), at));
+        QCOMPARE(f.board().TryCount, int16_t(1));
+        QTest::mouseClick(f.grid(), Qt::LeftButton, Qt::ShiftModifier, f.grid()->CellRect(2, 2).ToQRect().center());
+        QTest::mouseClick(f.grid(), Qt::RightButton, {}, f.grid()->CellRect(0, 2).ToQRect().center());
+        QCOMPARE(f.board().TryCount, int16_t(1));
         // A cursor key moves to the next square and uncovers it; at the edge nothing runs.
-        QTest::keyClick(f.form->GameGrid, Qt::Key_Down);
-        QCOMPARE(f.form->board.TryCount, int16_t(2));
-        QCOMPARE(f.form->board.CellState[CellIndex(1, 2, 2)], uint8_t(cellShown));
-        QTest::keyClick(f.form->GameGrid, Qt::Key_Down);
-        QCOMPARE(f.form->board.TryCount, int16_t(2));
+        QTest::keyClick(f.grid(), Qt::Key_Down);
+        QCOMPARE(f.board().TryCount, int16_t(2));
+        QCOMPARE(f.board().CellState[CellIndex(1, 2, 2)], uint8_t(cellShown));
+        QTest::keyClick(f.grid(), Qt::Key_Down);
+        QCOMPARE(f.board().TryCount, int16_t(2));
     }
 
     // Keys on the board against the clicks that do the same: the same tries
@@ -298,14 +298,14 @@ private slots:
         byClicks.Activate();
         const QKeySequence seq(keys);
         for (int i = 0; i < seq.count(); ++i)
-            QTest::keyClick(byKeys.form->GameGrid, seq[i].key(), seq[i].keyboardModifiers());
+            QTest::keyClick(byKeys.grid(), seq[i].key(), seq[i].keyboardModifiers());
         for (const QPoint& c : clicks)
             byClicks.ClickSquare(CellIndex(c.x(), c.y(), 2));
-        QCOMPARE(byKeys.form->board.TryCount, int16_t(tries));
-        QCOMPARE(byKeys.form->board.TryCount, byClicks.form->board.TryCount);
-        QCOMPARE(byKeys.form->lblTries->text(), QString::number(tries));
-        QCOMPARE(byKeys.form->board.CellState, byClicks.form->board.CellState);
-        QCOMPARE(QPoint(byKeys.form->GameGrid->Col(), byKeys.form->GameGrid->Row()), current);
+        QCOMPARE(byKeys.board().TryCount, int16_t(tries));
+        QCOMPARE(byKeys.board().TryCount, byClicks.board().TryCount);
+        QCOMPARE(byKeys.lblTries()->text(), QString::number(tries));
+        QCOMPARE(byKeys.board().CellState, byClicks.board().CellState);
+        QCOMPARE(QPoint(byKeys.grid()->Col(), byKeys.grid()->Row()), current);
         for (int i = 0; i < 9; ++i)
             QCOMPARE(SquareCorner(byKeys, i), SquareCorner(byClicks, i));
     }
@@ -314,14 +314,14 @@ private slots:
     {
         FormFixture f;
         f.Activate();
-        QTest::keyPress(f.form->GameGrid, Qt::Key_Space);
+        QTest::keyPress(f.grid(), Qt::Key_Space);
         for (int i = 0; i < 3; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-            QApplication::sendEvent(f.form->GameGrid, &repeat);
+            QApplication::sendEvent(f.grid(), &repeat);
         }
-        QTest::keyRelease(f.form->GameGrid, Qt::Key_Space);
-        QCOMPARE(f.form->board.TryCount, int16_t(1));
-        QCOMPARE(f.form->board.CellState[0], uint8_t(cellShown));
+        QTest::keyRelease(f.grid(), Qt::Key_Space);
+        QCOMPARE(f.board().TryCount, int16_t(1));
+        QCOMPARE(f.board().CellState[0], uint8_t(cellShown));
     }
 
     void aSmallerBoardStartsClean()
@@ -329,21 +329,21 @@ private slots:
         FormFixture f({}, "[Settings]\nRows=4\nCols=4\n");
         f.Activate();
         f.ClickSquare(24);
-        QCOMPARE(f.form->GameGrid->Col(), 4);
-        const auto statesBefore = f.form->board.CellState;
-        f.form->Settings.LastRow = 2;
-        f.form->Settings.LastCol = 2;
-        f.form->NewGame();
+        QCOMPARE(f.grid()->Col(), 4);
+        const auto statesBefore = f.board().CellState;
+        f.settings().LastRow = 2;
+        f.settings().LastCol = 2;
+        f.NewGame();
         // Moving the current square to (2, 4) first, square 10 of the new
         // rows, is no click on the 3 x 3 board: the squares past it stay.
         for (int i = 9; i < 25; ++i)
-            QCOMPARE(f.form->board.CellState[i], statesBefore[i]);
-        QCOMPARE(f.form->board.TryCount, int16_t(0));
+            QCOMPARE(f.board().CellState[i], statesBefore[i]);
+        QCOMPARE(f.board().TryCount, int16_t(0));
         int16_t shown;
-        QVERIFY(!f.form->board.FindShownCell(shown));
-        QCOMPARE(f.form->lblTries->text(), QStringLiteral("0"));
-        QCOMPARE(f.form->GameGrid->Col(), 2);
-        QCOMPARE(f.form->GameGrid->Row(), 2);
+        QVERIFY(!f.board().FindShownCell(shown));
+        QCOMPARE(f.lblTries()->text(), QStringLiteral("0"));
+        QCOMPARE(f.grid()->Col(), 2);
+        QCOMPARE(f.grid()->Row(), 2);
     }
 
     void wrongSquareColoursTheTries_data()
@@ -362,10 +362,10 @@ private slots:
         QFETCH(QString, colour);
         FormFixture f({}, "[Scores]\nScore9=" + QByteArray::number(best) + "\n");
         f.Activate();
-        QCOMPARE(f.form->lblBestScore->text(), QString::number(best));
-        f.form->board.TryCount = int16_t(extraTries);
+        QCOMPARE(f.lblBestScore()->text(), QString::number(best));
+        f.board().TryCount = int16_t(extraTries);
         f.ClickSquare(f.WrongSquare());
-        f.form->TimerTimer();
+        f.Tick();
         QCOMPARE(f.StyleColorOfTries(), colour);
         QVERIFY(f.shown.empty());  // the stop rule is off
     }
@@ -380,18 +380,18 @@ private slots:
         bool timerActive = true;
         FormFixture::AnswerNextModal([&](QWidget* w) {
             seen = Describe(w);
-            timerActive = f.form->Timer->isActive();
+            timerActive = f.timer()->isActive();
             FormFixture::PressKey(w, Qt::Key_Return);
         });
-        f.form->TimerTimer();
+        f.Tick();
         QVERIFY(seen.isBox);
         QCOMPARE(seen.title, QStringLiteral("Error"));
         VerifyIcon(seen.icon, Mark::Cross);
         QCOMPARE(seen.buttons, QMessageBox::Ok);
         QCOMPARE(seen.text, QStringLiteral("Game stopped! \nSorry, but you cannot beat the best score!"));
         QVERIFY(!timerActive);
-        QVERIFY(f.form->Timer->isActive());
-        QCOMPARE(f.form->board.TryCount, int16_t(0));
+        QVERIFY(f.timer()->isActive());
+        QCOMPARE(f.board().TryCount, int16_t(0));
         QCOMPARE(f.StyleColorOfTries(), QStringLiteral("#008000"));
     }
 
@@ -407,15 +407,15 @@ private slots:
         f.UseRealBoxes();
         f.Activate();
         for (int n = 0; n < 8; ++n) {
-            f.ClickSquare(f.form->board.TargetCell);
-            f.form->TimerTimer();
+            f.ClickSquare(f.board().TargetCell);
+            f.Tick();
         }
-        const int last = f.form->board.TargetCell;
+        const int last = f.board().TargetCell;
         f.ClickSquare(last);
         QTest::qWait(20);
-        const QImage before = f.form->GameGrid->Surface().copy();
-        const QRect square = f.form->GameGrid->CellRect(last / 3, last % 3).ToQRect();
-        const TColor fill = f.form->Settings.Palette[size_t(f.form->board.CellItem[last])];
+        const QImage before = f.grid()->Surface().copy();
+        const QRect square = f.grid()->CellRect(last / 3, last % 3).ToQRect();
+        const TColor fill = f.settings().Palette[size_t(f.board().CellItem[last])];
         QVERIFY(test::CountColour(before, square, fill) > 500);        // the hatch lines
         QVERIFY(test::CountColour(before, square, kCoverGrey) > 500);  // the cover between them
         QCOMPARE(f.BoardOnScreen(), before);
@@ -425,18 +425,18 @@ private slots:
         QImage surfaceWhileUp, screenWhileUp, beforeOutsideBox;
         FormFixture::AnswerNextModal([&](QWidget* w) {
             seen = Describe(w);
-            boardFocused = f.form->GameGrid->hasFocus();
+            boardFocused = f.grid()->hasFocus();
             QTest::qWait(50);  // whatever the focus change repaints
-            surfaceWhileUp = f.form->GameGrid->Surface().copy();
+            surfaceWhileUp = f.grid()->Surface().copy();
             // The box stands over part of the board on the screen.
-            const QRect box(f.form->GameGrid->mapFromGlobal(w->frameGeometry().topLeft()) - QPoint(1, 1),
+            const QRect box(f.grid()->mapFromGlobal(w->frameGeometry().topLeft()) - QPoint(1, 1),
                             w->frameGeometry().size());
             screenWhileUp = f.BoardOnScreen(box);
             beforeOutsideBox = before.copy();
             QPainter(&beforeOutsideBox).fillRect(box, Qt::black);
             FormFixture::PressKey(w, Qt::Key_Return);
         });
-        f.form->TimerTimer();
+        f.Tick();
         QVERIFY(seen.isBox);
         QCOMPARE(seen.text, QStringLiteral("All done!"));
         QCOMPARE(seen.title, QStringLiteral("Information"));
@@ -446,10 +446,10 @@ private slots:
         QCOMPARE(surfaceWhileUp, before);
         QCOMPARE(screenWhileUp, beforeOutsideBox);
         // A new game has started.
-        QCOMPARE(f.form->board.FoundCount, int16_t(0));
-        QCOMPARE(f.form->lblFound->text(), QStringLiteral("0"));
+        QCOMPARE(f.board().FoundCount, int16_t(0));
+        QCOMPARE(f.lblFound()->text(), QStringLiteral("0"));
         QCOMPARE(SquareCorner(f, last), kCoverGrey);
-        QCOMPARE(f.form->BestScores[9].Score, int16_t(9));
+        QCOMPARE(f.bestScores()[9].Score, int16_t(9));
     }
 
     void newGameButtonDealsAgain()
@@ -457,8 +457,8 @@ private slots:
         FormFixture f;
         f.Activate();
         f.ClickSquare(3);
-        f.form->BitBtn1->click();
-        QCOMPARE(f.form->board.TryCount, int16_t(0));
+        f.btnNewGame()->click();
+        QCOMPARE(f.board().TryCount, int16_t(0));
         QCOMPARE(f.rng.bounds.size(), size_t(20));
         QCOMPARE(SquareCorner(f, 3), kCoverGrey);
     }
@@ -484,20 +484,20 @@ private slots:
             seen = Describe(w);
             FormFixture::PressKey(w, Qt::Key(key));
         });
-        f.form->btnExit->click();
+        f.btnExit()->click();
         QVERIFY(seen.isBox);
         QCOMPARE(seen.text, QStringLiteral("Exit Pairlark?"));
         QCOMPARE(seen.title, QStringLiteral("Confirm"));
         VerifyIcon(seen.icon, Mark::Query);
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(f.form->isVisible(), visible);
+        QCOMPARE(f.mainWindow()->isVisible(), visible);
     }
 
     void closingTheFrameEndsAtOnce()
     {
         FormFixture f;
         f.Activate();
-        QVERIFY(f.form->close());
+        QVERIFY(f.mainWindow()->close());
         QVERIFY(f.shown.empty());
     }
 
@@ -542,10 +542,10 @@ private slots:
         // the bad one, the same pixels.
         PictureSet loaded;
         QVERIFY(LoadPictureSet(loaded).has_value());
-        QCOMPARE(f.form->Pictures.CoverPicture.Image(), loaded.CoverPicture.Image());
+        QCOMPARE(f.pictures().CoverPicture.Image(), loaded.CoverPicture.Image());
         for (int n = 0; n < kMaxItems; ++n) {
-            QCOMPARE(f.form->Pictures.Pictures[n].Image(), loaded.Pictures[n].Image());
-            QCOMPARE(f.form->Pictures.Masks[n].Image(), loaded.Masks[n].Image());
+            QCOMPARE(f.pictures().Pictures[n].Image(), loaded.Pictures[n].Image());
+            QCOMPARE(f.pictures().Masks[n].Image(), loaded.Masks[n].Image());
         }
         f.Activate();
         if (file == QLatin1String("TOLVA.BMP"))

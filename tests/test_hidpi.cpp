@@ -84,11 +84,11 @@ private slots:
         FormFixture f(pics.path(), QByteArray(), readAhead);
         f.Activate();
         QVERIFY(f.shown.empty());  // never a message for the double set
-        QCOMPARE(f.form->Pictures.CoverPicture.HasDouble(), doubled);
+        QCOMPARE(f.pictures().CoverPicture.HasDouble(), doubled);
 
         // The panel: the picture at its own size, centred; 48 units wide.
-        const int item = f.form->board.CellItem[f.form->board.TargetCell];
-        const QImage& panel = f.form->Target->Picture();
+        const int item = f.board().CellItem[f.board().TargetCell];
+        const QImage& panel = f.target()->Picture();
         QCOMPARE(panel.devicePixelRatio(), 2.0);
         const QRect inPanel = DeviceRect(QRect(4, 0, 48, 48), 2);
         const int panelChanges = ColumnChanges(panel, inPanel);
@@ -108,12 +108,12 @@ private slots:
         }
 
         // A board square: its picture stretched over 66 units.
-        const int cell = f.form->board.TargetCell;
+        const int cell = f.board().TargetCell;
         f.ClickSquare(cell);
-        const int rows = f.form->board.LastRow + 1;
-        const QRect square = PictureSquare(f.form->GameGrid->CellRect(cell / rows, cell % rows)).ToQRect();
+        const int rows = f.board().LastRow + 1;
+        const QRect square = PictureSquare(f.grid()->CellRect(cell / rows, cell % rows)).ToQRect();
         QCOMPARE(square.width(), 66);
-        const QImage& board = f.form->GameGrid->Surface();
+        const QImage& board = f.grid()->Surface();
         QCOMPARE(board.devicePixelRatio(), 2.0);
         const int boardChanges = ColumnChanges(board, DeviceRect(square, 2));
         QVERIFY2(doubled ? boardChanges > 60 : boardChanges <= 48, qPrintable(QString::number(boardChanges)));
@@ -194,7 +194,7 @@ private slots:
     {
         QFETCH(qreal, ratio);
         FormFixture f;
-        const QPixmap pm = f.form->BitBtn1->icon().pixmap(QSize(20, 20), ratio);
+        const QPixmap pm = f.btnNewGame()->icon().pixmap(QSize(20, 20), ratio);
         QCOMPARE(pm.size(), QSize(20, 20) * ratio);
         QCOMPARE(pm.devicePixelRatio(), ratio);
         // The grey squares of the glyph, drawn at this size: some pixel is
@@ -247,7 +247,7 @@ private slots:
     void theProgramIconHasBothSizes()
     {
         FormFixture f;
-        const QList<QSize> sizes = f.form->windowIcon().availableSizes();
+        const QList<QSize> sizes = f.mainWindow()->windowIcon().availableSizes();
         QVERIFY(sizes.contains(QSize(64, 64)));
         QVERIFY(sizes.contains(QSize(128, 128)));
     }

@@ -215,7 +215,7 @@ private slots:
     }
 
     // Each file loads to exactly its pixels, black wherever it writes none;
-    // a file the reader cannot read whole is not valid.
+    // a file QImageReader cannot read whole is not valid.
     void handMadeFiles_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -233,13 +233,13 @@ private slots:
             f.write(file);
         }
         TBitmap bmp;
-        const TBitmap::LoadResult result = bmp.LoadFromFile(QStringLiteral("CASE.BMP"));
+        const Failure result = bmp.LoadFromFile(QStringLiteral("CASE.BMP"));
         if (pixels.isEmpty()) {
-            QCOMPARE(result, TBitmap::LoadResult::NotValid);
+            QCOMPARE(result, Failure(QStringLiteral("Bitmap image is not valid.")));
             QVERIFY(!bmp.Present());
             return;
         }
-        QCOMPARE(result, TBitmap::LoadResult::Ok);
+        QCOMPARE(result, std::nullopt);
         QList<QRgb> got;
         for (int y = 0; y < bmp.Height(); ++y)
             for (int x = 0; x < bmp.Width(); ++x)
@@ -248,7 +248,7 @@ private slots:
     }
 
     // The game's own pictures, and every hand-made file whose pixels are not
-    // run-length codes, load to the very pixels the image reader makes.
+    // run-length codes, load to the very pixels QImageReader makes.
     void loadsAsTheImageReaderDoes_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -290,7 +290,7 @@ private slots:
         QBuffer ours(&file);
         QVERIFY(ours.open(QIODevice::ReadOnly));
         TBitmap bmp;
-        QCOMPARE(bmp.LoadFromDevice(ours), TBitmap::LoadResult::Ok);
+        QCOMPARE(bmp.LoadFromDevice(ours), std::nullopt);
         QBuffer theirs(&file);
         QVERIFY(theirs.open(QIODevice::ReadOnly));
         QImageReader reader(&theirs, "bmp");
@@ -320,9 +320,9 @@ private slots:
         QFETCH(qreal, ratio);
         const QDir pictures(QStringLiteral(PICTURES));
         TBitmap oneBit, picture;
-        QCOMPARE(oneBit.LoadFromFile(pictures.filePath(mask)), TBitmap::LoadResult::Ok);
+        QCOMPARE(oneBit.LoadFromFile(pictures.filePath(mask)), std::nullopt);
         const QString pictureFile = QString(mask).replace(QStringLiteral("MASK"), QStringLiteral("PICT"));
-        QCOMPARE(picture.LoadFromFile(pictures.filePath(pictureFile)), TBitmap::LoadResult::Ok);
+        QCOMPARE(picture.LoadFromFile(pictures.filePath(pictureFile)), std::nullopt);
         QCOMPARE(oneBit.Image().depth(), 1);
         TBitmap colours;
         colours.Assign(oneBit.Image().convertToFormat(QImage::Format_RGB32));

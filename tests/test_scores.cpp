@@ -53,7 +53,7 @@ class TestScores : public QObject {
             FormFixture::AnswerNextModal([&](QWidget* w2) {
                 QVERIFY(w2 == f.dlgScores.get());
                 run.scoresShown = true;
-                const auto& s = f.form->Settings;
+                const auto& s = f.settings();
                 const int rows = s.LastRow + 1, cols = s.LastCol + 1;
                 const int row = GridRow(*f.dlgScores, rows * cols,
                                         QStringLiteral("%1 x %2").arg(std::min(rows, cols)).arg(std::max(rows, cols)));
@@ -132,11 +132,11 @@ private slots:
         QCOMPARE(run.rowScore, QStringLiteral("9"));
         QCOMPARE(run.rowName, QStringLiteral("Ann"));
         QVERIFY(f.shown.empty());  // no "All done!"
-        QCOMPARE(f.form->BestScores[9].Score, int16_t(9));
-        QCOMPARE(f.form->BestScores[9].Name, std::string("Ann"));
+        QCOMPARE(f.bestScores()[9].Score, int16_t(9));
+        QCOMPARE(f.bestScores()[9].Name, std::string("Ann"));
         // The next game has started with the new best score, and it is saved.
-        QCOMPARE(f.form->board.TryCount, int16_t(0));
-        QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("9"));
+        QCOMPARE(f.board().TryCount, int16_t(0));
+        QCOMPARE(f.lblBestScore()->text(), QStringLiteral("9"));
         QVERIFY(f.SettingsText().contains("\nScore9=9\nName9=Ann\n"));
     }
 
@@ -146,7 +146,7 @@ private slots:
         f.Activate();
         const NewBestRun run = PlayToNewBest(f, QStringLiteral("New"), [](TdlgAskName* p) { p->BitBtn1->click(); });
         QCOMPARE(run.rowScore, QStringLiteral("9"));
-        QCOMPARE(f.form->BestScores[9].Name, std::string("New"));
+        QCOMPARE(f.bestScores()[9].Name, std::string("New"));
     }
 
     void thePromptStartsEmptyEveryTime()
@@ -158,12 +158,12 @@ private slots:
             p->BitBtn1->click();
         });
         // Make the record beatable again for a second new best.
-        f.form->BestScores[9].Score = 20;
-        f.form->NewGame();
+        f.bestScores()[9].Score = 20;
+        f.NewGame();
         const NewBestRun run = PlayToNewBest(f, QStringLiteral("Second"), [](TdlgAskName* p) { p->BitBtn1->click(); });
         QCOMPARE(run.promptTextAtStart, QString());
         QVERIFY(run.promptFocused);
-        QCOMPARE(f.form->BestScores[9].Name, std::string("Second"));
+        QCOMPARE(f.bestScores()[9].Name, std::string("Second"));
     }
 
     void closingThePromptKeepsWhatWasTyped_data()
@@ -182,8 +182,8 @@ private slots:
             QVERIFY(p->isVisible());
             QVERIFY(p->close());
         });
-        QCOMPARE(QString::fromStdString(f.form->BestScores[9].Name), typed);
-        QCOMPARE(f.form->BestScores[9].Score, int16_t(9));
+        QCOMPARE(QString::fromStdString(f.bestScores()[9].Name), typed);
+        QCOMPARE(f.bestScores()[9].Score, int16_t(9));
     }
 
     void boardsOfTheSameSquaresShareARecord_data()
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(run.rowScore, QStringLiteral("6"));
         QCOMPARE(f.dlgScores->ScoreGrid->Cell(0, 2), QStringLiteral("2 x 3"));
         QCOMPARE(f.dlgScores->ScoreGrid->Cell(2, 2), QStringLiteral("6"));
-        QCOMPARE(f.form->BestScores[6].Name, std::string("Six"));
+        QCOMPARE(f.bestScores()[6].Name, std::string("Six"));
     }
 
     void equalTriesAreNoNewBest()
@@ -211,7 +211,7 @@ private slots:
         f.PlayPerfectGame();
         QCOMPARE(f.shown.size(), size_t(1));
         QCOMPARE(f.shown[0].request.text, QStringLiteral("All done!"));
-        QCOMPARE(f.form->BestScores[9].Name, std::string("Keeper"));
+        QCOMPARE(f.bestScores()[9].Name, std::string("Keeper"));
         QVERIFY(!f.dlgScores->isVisible());
     }
 
@@ -226,26 +226,26 @@ private slots:
             stillOpen = f.dlgScores->isVisible();
             f.dlgScores->BitBtn1->click();
         });
-        f.form->btnScores->click();
+        f.btnScores()->click();
         QVERIFY(stillOpen);
         QCOMPARE(f.shown.size(), size_t(1));
         QCOMPARE(f.shown[0].request.text, QStringLiteral("Are you sure you want to clear all the scores?"));
         QCOMPARE(f.shown[0].request.title, QStringLiteral("Confirm"));
-        QCOMPARE(f.form->BestScores[9].Score, int16_t(12));
-        QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("12"));
+        QCOMPARE(f.bestScores()[9].Score, int16_t(12));
+        QCOMPARE(f.lblBestScore()->text(), QStringLiteral("12"));
     }
 
     void resetAnsweredYesClearsEverythingAndSaves()
     {
         FormFixture f({}, "[Scores]\nScore9=12\nName9=Anna\nScore5=3\nName5=Odd\nScore4=-2\n");
         f.Activate();
-        QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("12"));
+        QCOMPARE(f.lblBestScore()->text(), QStringLiteral("12"));
         f.answers.push_back(mrYes);
         FormFixture::AnswerNextModal([&](QWidget*) { f.dlgScores->btnClearScores->click(); });
-        f.form->btnScores->click();
+        f.btnScores()->click();
         QVERIFY(!f.dlgScores->isVisible());
-        QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("0"));
-        QVERIFY(f.form->BestScores == TBestScores{});
+        QCOMPARE(f.lblBestScore()->text(), QStringLiteral("0"));
+        QVERIFY(f.bestScores() == TBestScores{});
         const QByteArray text = f.SettingsText();
         for (int n = 4; n <= 25; ++n)
             QVERIFY(text.contains(QStringLiteral("\nScore%1=0\nName%1=\n").arg(n).toLatin1()));
@@ -263,14 +263,14 @@ private slots:
         FormFixture f;
         f.Activate();
         QVERIFY(!QFile::exists(f.settingsFile));
-        f.form->Settings.ShowLetters = 1;  // what the file gets is what the game holds
+        f.settings().ShowLetters = 1;  // what the file gets is what the game holds
         FormFixture::AnswerNextModal([&](QWidget* w) {
             if (byOk)
                 QTest::keyClick(w, Qt::Key_Return);
             else
                 w->close();
         });
-        f.form->btnScores->click();
+        f.btnScores()->click();
         QVERIFY(f.SettingsText().contains("\nShowLetters=1\n"));
         QVERIFY(f.shown.empty());
     }
@@ -298,12 +298,12 @@ private slots:
             ~Alarm() { alarm(0); }
         } bound;
         f.Activate();
-        QCOMPARE(f.form->Settings, GameSettings{});
+        QCOMPARE(f.settings(), GameSettings{});
         if (how == QLatin1String("a file in the folder's place")) {
             QFile plain(f.scratch.filePath(QStringLiteral("not-a-dir")));
             QVERIFY(plain.open(QIODevice::WriteOnly));
             plain.close();
-            f.form->SettingsFileName = f.scratch.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
+            f.settingsFileName() = f.scratch.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
         }
         // A file size limit makes writes fail as a full disk would, for root too.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -315,14 +315,14 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &tiny);
         for (int i = 0; i < 2; ++i) {
             FormFixture::AnswerNextModal([](QWidget* w) { w->close(); });
-            f.form->btnScores->click();
+            f.btnScores()->click();
         }
         setrlimit(RLIMIT_FSIZE, &saved);
         QCOMPARE(f.shown.size(), size_t(1));
         QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);
-        QVERIFY(f.shown[0].request.text.contains(QDir::toNativeSeparators(f.form->SettingsFileName)));
+        QVERIFY(f.shown[0].request.text.contains(QDir::toNativeSeparators(f.settingsFileName())));
         QVERIFY2(f.shown[0].request.text.contains(cause), qPrintable(f.shown[0].request.text));
-        QCOMPARE(f.form->lblBestScore->text(), QStringLiteral("0"));
+        QCOMPARE(f.lblBestScore()->text(), QStringLiteral("0"));
     }
 };
 

@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(l.b[9].Name, std::string("Al ice"));
         QCOMPARE(l.b[16].Score, int16_t(5));
         QCOMPARE(l.b[16].Name, std::string("Sixteen"));
-        QVERIFY(SaveSettings(file, l.s, l.b));
+        QCOMPARE(SaveSettings(file, l.s, l.b), std::nullopt);
         const QByteArray text = ReadAll(file);
         QVERIFY(text.contains("\nName9=Al ice\n"));
         QVERIFY(text.contains("\nScore16=5\nName16=Sixteen\n"));
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(l.b[4].Score, int16_t(score4));
         QByteArrayList saved;
         for (int i = 0; i < 5; ++i) {
-            QVERIFY(SaveSettings(file, l.s, l.b));
+            QCOMPARE(SaveSettings(file, l.s, l.b), std::nullopt);
             saved << ReadAll(file);
         }
         QCOMPARE(saved[4], saved[0]);
@@ -316,9 +316,9 @@ private slots:
         text += "\n[Scores]\nScore4=5\nName4=Champion\n";
         WriteAll(file, text);
         const Loaded written = Unusual(1);
-        QString error;
-        QVERIFY(!SaveSettings(file, written.s, written.b, &error));
-        QVERIFY2(error.contains(QStringLiteral("16 MB")), qPrintable(error));
+        const Failure error = SaveSettings(file, written.s, written.b);
+        QVERIFY(error.has_value());
+        QVERIFY2(error->contains(QStringLiteral("16 MB")), qPrintable(*error));
         QVERIFY(ReadAll(file) == text);
     }
 
@@ -327,8 +327,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
         const Loaded written = Unusual(1);
-        QString error;
-        QVERIFY(SaveSettings(file, written.s, written.b, &error));
+        QCOMPARE(SaveSettings(file, written.s, written.b), std::nullopt);
         Loaded read;
         LoadSettings(file, read.s, read.b);
         QCOMPARE(read.s, written.s);
@@ -353,7 +352,7 @@ private slots:
         QCOMPARE(l.b[9].Score, int16_t(3));
         l.s.LastRow = 1;
         l.b[9].Score = 2;
-        QVERIFY(SaveSettings(file, l.s, l.b));
+        QCOMPARE(SaveSettings(file, l.s, l.b), std::nullopt);
         const QByteArray text = ReadAll(file);
         QVERIFY(text.startsWith("; kept comment\n"));
         QVERIFY(text.contains("; about rows\nRows=1\n"));
@@ -373,7 +372,7 @@ private slots:
         Loaded l;
         l.b[9].Score = 10;
         l.b[9].Name = "Eve\n[Settings]\r\nRows=4\tx\x7Fy";
-        QVERIFY(SaveSettings(file, l.s, l.b));
+        QCOMPARE(SaveSettings(file, l.s, l.b), std::nullopt);
         Loaded read;
         LoadSettings(file, read.s, read.b);
         QCOMPARE(read.s.LastRow, int16_t(2));
@@ -391,9 +390,9 @@ private slots:
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         const QString file = dir.filePath(QStringLiteral("not-a-dir/Plark.Ini"));
-        QString error;
-        QVERIFY(!SaveSettings(file, GameSettings{}, TBestScores{}, &error));
-        QVERIFY(error.contains(QStringLiteral("not-a-dir")));
+        const Failure error = SaveSettings(file, GameSettings{}, TBestScores{});
+        QVERIFY(error.has_value());
+        QVERIFY(error->contains(QStringLiteral("not-a-dir")));
     }
 
     void theFirstSaveMakesTheMissingFolders()
@@ -401,7 +400,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("config/pairlark/Plark.Ini"));
         const Loaded written = Unusual(1);
-        QVERIFY(SaveSettings(file, written.s, written.b));
+        QCOMPARE(SaveSettings(file, written.s, written.b), std::nullopt);
         Loaded read;
         LoadSettings(file, read.s, read.b);
         QCOMPARE(read.s, written.s);
@@ -423,11 +422,10 @@ private slots:
         };
         if (!lock(true))
             QSKIP("this file system cannot make the directory read-only");
-        QString error;
-        const bool ok = SaveSettings(file, Unusual(0).s, Unusual(0).b, &error);
+        const Failure error = SaveSettings(file, Unusual(0).s, Unusual(0).b);
         lock(false);
-        QVERIFY(!ok);
-        QVERIFY(!error.isEmpty());
+        QVERIFY(error.has_value());
+        QVERIFY(!error->isEmpty());
         QCOMPARE(ReadAll(file), old);
     }
 
@@ -444,11 +442,10 @@ private slots:
         rlimit tiny = saved;
         tiny.rlim_cur = 200;
         setrlimit(RLIMIT_FSIZE, &tiny);
-        QString error;
-        const bool ok = SaveSettings(file, Unusual(0).s, Unusual(0).b, &error);
+        const Failure error = SaveSettings(file, Unusual(0).s, Unusual(0).b);
         setrlimit(RLIMIT_FSIZE, &saved);
-        QVERIFY(!ok);
-        QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
+        QVERIFY(error.has_value());
+        QVERIFY2(error->contains(qt_error_string(EFBIG)), qPrintable(*error));
         QCOMPARE(ReadAll(file), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Plark.Ini")});
     }
@@ -468,7 +465,7 @@ private slots:
         WriteAll(file, "[Settings]\nRows=3\n");
         const QByteArray path = QFile::encodeName(file);
         QCOMPARE(chmod(path.constData(), mode_t(mode)), 0);
-        const bool ok = SaveSettings(file, Unusual(0).s, Unusual(0).b);
+        const bool ok = !SaveSettings(file, Unusual(0).s, Unusual(0).b);
         if (!ok && geteuid() != 0 && !(mode & 0200))
             QSKIP("only root can replace a read-only file");
         QVERIFY(ok);
@@ -493,9 +490,8 @@ private slots:
         });
         QCOMPARE(loaded, 0);  // -1: it hung
         const int saved = test::RunInChild([&] {
-            QString error;
-            const bool ok = SaveSettings(file, Unusual(0).s, Unusual(0).b, &error);
-            return !ok && !error.isEmpty() ? 0 : 1;
+            const Failure error = SaveSettings(file, Unusual(0).s, Unusual(0).b);
+            return error && !error->isEmpty() ? 0 : 1;
         });
         QCOMPARE(saved, 0);
         struct stat st {};
@@ -508,7 +504,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
         const Loaded a = Unusual(0), b = Unusual(1);
-        QVERIFY(SaveSettings(file, a.s, a.b));
+        QCOMPARE(SaveSettings(file, a.s, a.b), std::nullopt);
         for (int round = 0; round < 25; ++round) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-forever"), file});

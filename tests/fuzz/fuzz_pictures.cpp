@@ -21,14 +21,14 @@ QImage Load(const QByteArray& bytes)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     TBitmap bmp;
-    if (bmp.LoadFromDevice(buffer) != TBitmap::LoadResult::Ok)
+    if (bmp.LoadFromDevice(buffer))
         return {};
     if (!bmp.Present())
         std::abort();
     return bmp.Image();
 }
 
-// What the image reader itself makes of the file.
+// What QImageReader itself makes of the file.
 QImage ReaderImage(const QByteArray& bytes)
 {
     QByteArray copy = bytes;
@@ -46,7 +46,7 @@ void FillFreedMemory(unsigned char byte, size_t pictureBytes)
     std::vector<size_t> sizes;
     for (size_t s = 64; s <= 256 * 1024; s *= 4)
         sizes.insert(sizes.end(), 4, s);
-    // The picture as the reader makes it: 32, 8 or 1 bits a pixel.
+    // The picture as QImageReader makes it: 32, 8 or 1 bits a pixel.
     for (size_t s : {pictureBytes, pictureBytes / 4, pictureBytes / 32})
         if (s)
             sizes.push_back(s);
@@ -71,7 +71,7 @@ extern "C" const char* __asan_default_options()
 
 // Each input loads to the same result twice, with memory holding different
 // bytes each time: what a picture shows never comes from leftover memory.
-// A file whose pixels are not run-length codes loads as the image reader
+// A file whose pixels are not run-length codes loads as QImageReader
 // reads it.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

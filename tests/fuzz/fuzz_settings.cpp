@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GameSettings s;
     TBestScores b;
     ParseSettings(text, s, b);
-    // Board sizes below one never come out of the reader.
+    // Board sizes below one never come out of ParseSettings.
     if (s.LastRow < 1 || s.LastCol < 1)
         std::abort();
     for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n)
