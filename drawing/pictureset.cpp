@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/pictureset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <utility>
 #include <vector>
@@ -21,10 +22,10 @@ static std::optional<QString> Load(TBitmap& bmp, const QString& name)
 {
     switch (bmp.LoadFromFile(name)) {
     case TBitmap::LoadResult::Ok: return std::nullopt;
-    case TBitmap::LoadResult::CannotOpen: return QStringLiteral("Cannot open file %1.").arg(name);
+    case TBitmap::LoadResult::CannotOpen: return QCoreApplication::translate("pairlark::PictureSet", "Cannot open file %1.").arg(name);
     case TBitmap::LoadResult::NotValid: break;
     }
-    return QStringLiteral("Bitmap image is not valid.");
+    return QCoreApplication::translate("pairlark::PictureSet", "Bitmap image is not valid.");
 }
 
 std::optional<QString> LoadPictureSet(PictureSet& set, const QString& folder)

@@ -111,6 +111,9 @@ public:
         return -1;
     }
 
+    // One tick of the main window's timer, at once.
+    void Tick() { form->TimerTimer(); }
+
     // Finds every square with one click each.
     void PlayPerfectGame()
     {
