@@ -276,6 +276,32 @@ private slots:
         }
     }
 
+    void theDesktopFilesSpeakTheSameLanguages()
+    {
+        // The metainfo names each of the program's languages, and the desktop
+        // entry and the metainfo carry their texts in each.
+        QFile meta(QStringLiteral(SOURCE_DIR "/packaging/io.github.pairlark.Pairlark.metainfo.xml"));
+        QFile desktop(QStringLiteral(SOURCE_DIR "/packaging/io.github.pairlark.Pairlark.desktop"));
+        QVERIFY(meta.open(QIODevice::ReadOnly) && desktop.open(QIODevice::ReadOnly));
+        const QString m = QString::fromUtf8(meta.readAll());
+        const QString d = QString::fromUtf8(desktop.readAll());
+        QStringList listed;
+        auto it = QRegularExpression(QStringLiteral("<lang[^>]*>([^<]+)</lang>")).globalMatch(m);
+        while (it.hasNext())
+            listed << it.next().captured(1);
+        listed.removeAll(QStringLiteral("en"));
+        listed.sort();
+        QCOMPARE(listed, GameLanguages());
+        for (const QString& lang : GameLanguages()) {
+            for (const char* key : {"GenericName", "Comment", "Keywords"})
+                QVERIFY2(d.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), lang)), qPrintable(lang + key));
+            QVERIFY2(m.contains(QStringLiteral("<summary xml:lang=\"%1\">").arg(lang)), qPrintable(lang));
+            // The game's description (the releases' notes stay English).
+            const QString about = m.left(m.indexOf(QStringLiteral("<releases>")));
+            QCOMPARE(about.count(QStringLiteral("<p xml:lang=\"%1\">").arg(lang)), about.count(QStringLiteral("<p>")));
+        }
+    }
+
     void englishAndUnknownLanguagesLoadNothing_data()
     {
         QTest::addColumn<QString>("locale");
