@@ -325,6 +325,51 @@ private slots:
         QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "New game"), QStringLiteral("Neues Spiel"));
     }
 
+    // Run by CTest with LANGUAGE=de and with LANGUAGE=C: the language the
+    // desktop asks for, as the program takes it at start, on the main
+    // window's five buttons, in the setup dialog and on Exit's real box.
+    void theDesktopsLanguageIsSpoken()
+    {
+        const QByteArray asked = qgetenv("LANGUAGE");
+        if (asked != "de" && asked != "C")
+            QSKIP("run with LANGUAGE=de or LANGUAGE=C");
+        const bool german = asked == "de";
+        const GameTranslations t;
+        QCOMPARE(t.Language(), german ? QStringLiteral("de") : QString());
+        const QStringList buttons = german ? QStringList{"Neues Spiel", "Über...", "Optionen...", "Rekorde...", "Beenden"}
+                                           : QStringList{"New game", "About...", "Setup...", "Scores...", "Exit"};
+        FormFixture f;
+        f.Activate();
+        QStringList shown;
+        for (auto* b : f.form->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            shown << b->text();
+        QCOMPARE(shown, buttons);
+        QCOMPARE(f.dlgColors->windowTitle(), german ? QStringLiteral("Pairlark einstellen") : QStringLiteral("Pairlark Setup"));
+        QStringList captions;
+        for (auto* g : f.dlgColors->findChildren<QGroupBox*>())
+            captions << g->title();
+        for (auto* b : f.dlgColors->findChildren<QAbstractButton*>())
+            captions << b->text();
+        const QStringList setup = german ? QStringList{"Brettgröße", "Suche nach", "OK", "Abbrechen",
+                                                       "Aufhören, wenn kein Rekord mehr geht"}
+                                         : QStringList{"Grid size", "Search for", "OK", "Cancel",
+                                                       "Stop game if best score can't be beat"};
+        for (const QString& c : setup)
+            QVERIFY2(captions.contains(c), qPrintable(c));
+        // Exit's question in a real box: its Yes and No are Qt's own.
+        f.UseRealBoxes();
+        QStringList answers;
+        FormFixture::AnswerNextModal([&answers](QWidget* w) {
+            for (auto* b : w->findChildren<QPushButton*>())
+                answers << b->text();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        ButtonOf(f.form.get(), "pairlark::TGameForm", "Exit")->click();
+        answers.sort();
+        const QStringList yesNo = german ? QStringList{"&Ja", "&Nein"} : QStringList{"&No", "&Yes"};
+        QCOMPARE(answers, yesNo);
+    }
+
     void everyTranslationIsComplete_data()
     {
         QTest::addColumn<QString>("file");
