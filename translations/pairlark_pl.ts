@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>By the Pairlark developers</source>
-        <translation>Autorzy: twórcy Pairlark</translation>
+        <translation>Od twórców gry Pairlark</translation>
     </message>
     <message>
         <source>Memory game for young children</source>
