@@ -67,7 +67,8 @@ void TdlgScores::FillScoreGrid()
     for (int i = 2; i <= 5; ++i)
         for (int j = i; j <= 5; ++j) {
             const TScoreRec& rec = scores_[i * j];
-            ScoreGrid->SetCell(0, row, QStringLiteral("%1 x %2").arg(i).arg(j));
+            ScoreGrid->SetCell(
+                0, row, QCoreApplication::translate("pairlark::TdlgScores", "%1 x %2", "a board size").arg(i).arg(j));
             ScoreGrid->SetCell(1, row, QString::number(i * j));
             const bool has = rec.Score != 0;
             ScoreGrid->SetCell(2, row, has ? QString::number(rec.Score) : QString());

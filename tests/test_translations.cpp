@@ -225,12 +225,12 @@ void CollectAccessible(QAccessibleInterface* a, QStringList& texts, int depth = 
 }
 
 // What is no text to translate: empty, numbers, the alphabet, the program's
-// name, a file's path, the name of the player in the scores.
+// name (also the title of the picture set's error), a file's path, the name
+// of the player in the scores.
 bool Untranslatable(const QString& text)
 {
     return !text.contains(QRegularExpression(QStringLiteral("\\p{L}"))) || text == QLatin1String("Pairlark")
-           || text == QLatin1String("A,B,C,D...") || text.startsWith(QLatin1Char('/')) || text == QLatin1String("Ann")
-           || QRegularExpression(QStringLiteral("^\\d+ x \\d+$")).match(text).hasMatch();
+           || text == QLatin1String("A,B,C,D...") || text.startsWith(QLatin1Char('/')) || text == QLatin1String("Ann");
 }
 
 QStringList Escaped(const QStringList& texts)
@@ -430,7 +430,8 @@ private slots:
         // The squares as they show, covered and uncovered.
         f.ClickSquare(f.WrongSquare());
         CollectAccessible(QAccessible::queryAccessibleInterface(f.form.get()), texts);
-        // The message boxes: the stopped game, Exit's question, the reset's.
+        // The message boxes: the stopped game, Exit's question, the reset's,
+        // and a save that fails (a folder where the settings file goes).
         f.Tick();
         QAbstractButton* exit = ButtonOf(f.form.get(), "pairlark::TGameForm", "Exit");
         QVERIFY(exit);
@@ -438,9 +439,19 @@ private slots:
         QAbstractButton* reset = ButtonOf(f.dlgScores.get(), "pairlark::TdlgScores", "Reset");
         QVERIFY(reset);
         reset->click();
-        QVERIFY(f.shown.size() >= 3);
-        for (const auto& s : f.shown)
-            texts << s.request.title << s.request.text;
+        QVERIFY(QFile::remove(f.settingsFile) && QDir().mkdir(f.settingsFile));
+        f.dlgScores->reject();
+        // A game finished without a new best score, and a picture set that
+        // cannot be read.
+        FormFixture done(QString(), QByteArrayLiteral("[Scores]\nScore9=1\nName9=Ann\n"));
+        done.Activate();
+        done.PlayPerfectGame();
+        QTemporaryDir empty;
+        FormFixture noPictures(empty.path());
+        for (const FormFixture* fixture : {&f, &done, &noPictures})
+            for (const auto& s : fixture->shown)
+                texts << s.request.title << s.request.text;
+        QCOMPARE(f.shown.size() + done.shown.size() + noPictures.shown.size(), size_t(6));
         const QStringList escaped = Escaped(texts);
         QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(QLatin1Char('\n'))));
     }

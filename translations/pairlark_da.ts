@@ -622,5 +622,10 @@ Sorry, but you cannot beat the best score!</source>
         <source>Are you sure you want to clear all the scores?</source>
         <translation>Vil du virkelig slette alle rekorder?</translation>
     </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
 </context>
 </TS>

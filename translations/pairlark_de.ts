@@ -622,5 +622,10 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>Are you sure you want to clear all the scores?</source>
         <translation>Willst du wirklich alle Rekorde löschen?</translation>
     </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
 </context>
 </TS>

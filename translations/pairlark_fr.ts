@@ -622,5 +622,10 @@ Dommage, tu ne peux plus battre le record !</translation>
         <source>Are you sure you want to clear all the scores?</source>
         <translation>Veux-tu vraiment effacer tous les records ?</translation>
     </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
 </context>
 </TS>

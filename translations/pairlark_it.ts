@@ -622,5 +622,10 @@ Peccato, non puoi più battere il record!</translation>
         <source>Are you sure you want to clear all the scores?</source>
         <translation>Vuoi davvero cancellare tutti i record?</translation>
     </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
 </context>
 </TS>

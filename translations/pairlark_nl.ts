@@ -622,5 +622,10 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>Are you sure you want to clear all the scores?</source>
         <translation>Weet je zeker dat je alle records wilt wissen?</translation>
     </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
 </context>
 </TS>

@@ -622,5 +622,10 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>Are you sure you want to clear all the scores?</source>
         <translation>Czy na pewno chcesz usunąć wszystkie rekordy?</translation>
     </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
 </context>
 </TS>

@@ -622,5 +622,10 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>Are you sure you want to clear all the scores?</source>
         <translation>Quer mesmo apagar todos os recordes?</translation>
     </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
 </context>
 </TS>
