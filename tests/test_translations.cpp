@@ -423,7 +423,8 @@ private slots:
         FormFixture f(QString(), QByteArrayLiteral("[Settings]\nMustWin=1\n[Scores]\nScore9=1\nName9=Ann\n"));
         f.Activate();
         QStringList texts;
-        for (QWidget* w : ShowWindows(f)) {
+        const QList<QWidget*> windows = ShowWindows(f);
+        for (QWidget* w : windows) {
             CollectTexts(w, texts);
             CollectAccessible(QAccessible::queryAccessibleInterface(w), texts);
         }
@@ -443,8 +444,14 @@ private slots:
         f.dlgScores->reject();
         // A game finished without a new best score, and a picture set that
         // cannot be read.
+        for (QWidget* w : windows)
+            w->hide();
         FormFixture done(QString(), QByteArrayLiteral("[Scores]\nScore9=1\nName9=Ann\n"));
         done.Activate();
+        // Unread settings would make the game a new best score, whose name
+        // prompt would wait for a player.
+        if (QTest::currentTestFailed())
+            return;
         done.PlayPerfectGame();
         QTemporaryDir empty;
         FormFixture noPictures(empty.path());
