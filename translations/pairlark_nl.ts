@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Stoppen</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>the best score can no longer be beaten</source>
