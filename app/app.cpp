@@ -7,6 +7,7 @@
 
 #include "app/firstframe.h"
 #include "app/readahead.h"
+#include "app/translations.h"
 #include "app/windows.h"
 #include "platform/canvas.h"
 
@@ -27,6 +28,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     PictureSetReadAhead pictures(files.PictureFolder, qApp->devicePixelRatio() > 1);
     if (!styleGiven)
         QApplication::setStyle(QStringLiteral("windows"));
+    // Before the first window: its texts are translated as it is built.
+    const GameTranslations translations;
     QCoreApplication::setApplicationName(kAppTitle);
     // Ties the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PAIRLARK_APP_ID));

@@ -65,7 +65,9 @@ void ShowCounter(QLabel* counter, const QLabel* caption, int value)
 {
     counter->setText(QString::number(value));
     counter->resize(counter->sizeHint().width(), counter->height());
-    counter->setAccessibleName(caption->text() + QLatin1Char(' ') + counter->text());
+    counter->setAccessibleName(
+        QCoreApplication::translate("pairlark::TGameForm", "%1 %2", "a counter's caption and its number")
+            .arg(caption->text(), counter->text()));
 }
 
 int RoundHalfEven(double v)
@@ -93,9 +95,9 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files, const std::fun
     GameGrid->OnDrawCell = [this](int c, int r, const TRect& rect) { GameGridDrawCell(c, r, rect); };
     GameGrid->OnSelectCell = [this](int c, int r, bool& can) { GameGridSelectCell(c, r, can); };
     GameGrid->OnCellName = [this](int c, int r) { return GameGridCellName(c, r); };
-    GameGrid->setAccessibleName(QStringLiteral("Board"));
+    GameGrid->setAccessibleName(QCoreApplication::translate("pairlark::TGameForm", "Board"));
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Find:"), this);
+    GroupBox2 = new QGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Find:"), this);
     GroupBox2->setGeometry(448, 8, 137, 73);
     Target = new TImage(GroupBox2);
     Target->setGeometry(56, 16, 57, 49);
@@ -105,23 +107,23 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files, const std::fun
     Bevel1->setLineWidth(1);
     Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Score"), this);
+    GroupBox1 = new QGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Score"), this);
     GroupBox1->setGeometry(448, 88, 137, 89);
-    Label2 = MakeLabel(GroupBox1, QStringLiteral("Found:"), {44, 17, 40, 16}, Qt::AlignRight);
+    Label2 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Found:"), {44, 17, 40, 16}, Qt::AlignRight);
     lblFound = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 17, 7, 16}, Qt::AlignLeft, true, kBlue);
-    Label3 = MakeLabel(GroupBox1, QStringLiteral("Tries:"), {52, 45, 32, 16}, Qt::AlignRight);
+    Label3 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Tries:"), {52, 45, 32, 16}, Qt::AlignRight);
     lblTries = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 45, 7, 16}, Qt::AlignLeft, true, kTriesGreen);
-    Label1 = MakeLabel(GroupBox1, QStringLiteral("Best score:"), {17, 65, 67, 16}, Qt::AlignRight);
+    Label1 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Best score:"), {17, 65, 67, 16}, Qt::AlignRight);
     lblBestScore = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 65, 7, 16}, Qt::AlignLeft, true);
     ShowCounter(lblFound, Label2, 0);
     ShowCounter(lblTries, Label3, 0);
     ShowCounter(lblBestScore, Label1, 0);
 
-    BitBtn1 = MakeButton(this, QStringLiteral("New game"), {448, 184, 137, 41}, NewGameGlyph());
-    btnAbout = MakeButton(this, QStringLiteral("About..."), {448, 232, 137, 41}, AboutGlyph());
-    btnColors = MakeButton(this, QStringLiteral("Setup..."), {448, 279, 137, 41}, SetupGlyph());
-    btnScores = MakeButton(this, QStringLiteral("Scores..."), {448, 327, 137, 41}, QIcon());
-    btnExit = MakeButton(this, QStringLiteral("Exit"), {448, 374, 137, 41}, ExitGlyph());
+    BitBtn1 = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "New game"), {448, 184, 137, 41}, NewGameGlyph());
+    btnAbout = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "About..."), {448, 232, 137, 41}, AboutGlyph());
+    btnColors = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "Setup..."), {448, 279, 137, 41}, SetupGlyph());
+    btnScores = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "Scores..."), {448, 327, 137, 41}, QIcon());
+    btnExit = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "Exit"), {448, 374, 137, 41}, ExitGlyph());
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(btnAbout, &QPushButton::clicked, this, [this] { btnAboutClick(); });
     connect(btnColors, &QPushButton::clicked, this, [this] { btnColorsClick(); });
@@ -276,7 +278,7 @@ void TGameForm::SetTriesColor(TColor c)
     pal.setColor(QPalette::WindowText, ToQColor(c));
     lblTries->setPalette(pal);
     // What the red says to those who see it.
-    lblTries->setAccessibleDescription(c == kTriesRed ? QStringLiteral("the best score can no longer be beaten")
+    lblTries->setAccessibleDescription(c == kTriesRed ? QCoreApplication::translate("pairlark::TGameForm", "the best score can no longer be beaten")
                                                       : QString());
 }
 
@@ -301,7 +303,7 @@ void TGameForm::TimerTimer()
         SetTriesColor(kTriesRed);
         if (Settings.MustWin) {
             Timer->stop();
-            MessageDlg(QStringLiteral("Game stopped! \r\nSorry, but you cannot beat the best score!"),
+            MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "Game stopped! \r\nSorry, but you cannot beat the best score!"),
                        TMsgDlgType::Error, TMsgDlgButtons::Ok);
             NewGame();
             Timer->start();
@@ -318,7 +320,7 @@ void TGameForm::EndOfGame()
     if (dlgScores && dlgScores->RecordBestScore(board.TryCount))
         dlgScores->exec();
     else
-        MessageDlg(QStringLiteral("All done!"), TMsgDlgType::Information, TMsgDlgButtons::Ok);
+        MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "All done!"), TMsgDlgType::Information, TMsgDlgButtons::Ok);
     NewGame();
 }
 
@@ -329,7 +331,7 @@ void TGameForm::SaveSettings()
         return;
     // Once per run: the game goes on with what it holds.
     saveFailureShown_ = true;
-    MessageDlg(QStringLiteral("Settings and scores could not be saved to %1:\r\n%2")
+    MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "Settings and scores could not be saved to %1:\r\n%2")
                    .arg(QDir::toNativeSeparators(SettingsFileName), *reason),
                TMsgDlgType::Error, TMsgDlgButtons::Ok);
 }
@@ -364,7 +366,7 @@ void TGameForm::btnScoresClick()
 
 void TGameForm::btnExitClick()
 {
-    if (MessageDlg(QStringLiteral("Exit Pairlark?"), TMsgDlgType::Confirmation, TMsgDlgButtons::YesNo) == mrYes)
+    if (MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "Exit Pairlark?"), TMsgDlgType::Confirmation, TMsgDlgButtons::YesNo) == mrYes)
         close();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/about.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
@@ -33,28 +34,28 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geom, const QFont&
     return l;
 }
 
-// "Settings: " and the path, whole where it fits the label's lines as they
+// "Settings: %1" with the path, whole where it fits the label's lines as they
 // wrap, else shortened in its middle as far as it must; the hint has it whole.
 QString SettingsLine(const QString& path, const QFont& font, QSize room)
 {
-    const QString prefix = QStringLiteral("Settings: ");
+    const QString line = QCoreApplication::translate("pairlark::TAboutBox", "Settings: %1");
     const QFontMetrics m(font);
     const auto fits = [&](const QString& text) {
         const QRect r = m.boundingRect(QRect(QPoint(0, 0), room), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         return r.width() <= room.width() && r.height() <= room.height();
     };
-    if (fits(prefix + path))
-        return prefix + path;
+    if (fits(line.arg(path)))
+        return line.arg(path);
     // The lines break at separators, so a path of the width of its lines
     // may still need another line: shortened step by step until it fits.
     QString shown;
-    for (int w = room.width() * (room.height() / m.lineSpacing()) - m.horizontalAdvance(prefix); w > 0;
-         w -= m.averageCharWidth()) {
+    const int lines = room.height() / m.lineSpacing();
+    for (int w = room.width() * lines - m.horizontalAdvance(line.arg(QString())); w > 0; w -= m.averageCharWidth()) {
         shown = m.elidedText(path, Qt::ElideMiddle, w);
-        if (fits(prefix + shown))
+        if (fits(line.arg(shown)))
             break;
     }
-    return prefix + shown;
+    return line.arg(shown);
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ QString SettingsLine(const QString& path, const QFont& font, QSize room)
 TAboutPicture::TAboutPicture(QWidget* parent)
     : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Squares of the board, one turned over to show an apple"));
+    setAccessibleName(QCoreApplication::translate("pairlark::TAboutBox", "Squares of the board, one turned over to show an apple"));
 }
 
 void TAboutPicture::paintEvent(QPaintEvent*)
@@ -80,7 +81,7 @@ void TAboutPicture::paintEvent(QPaintEvent*)
 
 QString TAboutBox::VersionLine()
 {
-    return QStringLiteral("Version %1, %2 bit (%3)")
+    return QCoreApplication::translate("pairlark::TAboutBox", "Version %1, %2 bit (%3)")
         .arg(QStringLiteral(PAIRLARK_VERSION))
         .arg(QT_POINTER_SIZE * 8)
         .arg(QStringLiteral(PAIRLARK_SYSTEM));
@@ -89,7 +90,7 @@ QString TAboutBox::VersionLine()
 TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent)
     : QDialog(parent)
 {
-    SetUpDialogFrame(this, QStringLiteral("About Pairlark"), QSize(329, 215));
+    SetUpDialogFrame(this, QCoreApplication::translate("pairlark::TAboutBox", "About Pairlark"), QSize(329, 215));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
@@ -115,11 +116,11 @@ TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent)
     // Within the panel's inner edge; the settings file's place, the one line
     // of unknown length, comes last where it has room for two lines.
     constexpr int kWidth = 183;
-    lblMaker = MakeLabel(Panel1, QStringLiteral("By the Pairlark developers"), {122, 71, kWidth, 15}, small);
-    lblWhat = MakeLabel(Panel1, QStringLiteral("Memory game for young children"), {122, 86, kWidth, 15}, small);
-    lblLicence = MakeLabel(Panel1, QStringLiteral("Free software: GPL-3.0-or-later"), {122, 101, kWidth, 15},
+    lblMaker = MakeLabel(Panel1, QCoreApplication::translate("pairlark::TAboutBox", "By the Pairlark developers"), {122, 71, kWidth, 15}, small);
+    lblWhat = MakeLabel(Panel1, QCoreApplication::translate("pairlark::TAboutBox", "Memory game for young children"), {122, 86, kWidth, 15}, small);
+    lblLicence = MakeLabel(Panel1, QCoreApplication::translate("pairlark::TAboutBox", "Free software: GPL-3.0-or-later"), {122, 101, kWidth, 15},
                            small, true);
-    lblQt = MakeLabel(Panel1, QStringLiteral("Runs on Qt %1").arg(QString::fromLatin1(qVersion())),
+    lblQt = MakeLabel(Panel1, QCoreApplication::translate("pairlark::TAboutBox", "Runs on Qt %1").arg(QString::fromLatin1(qVersion())),
                       {122, 116, kWidth, 15}, small, true);
     // The path is fitted to the label's lines when the box is first shown:
     // measuring needs this font, which nothing needs before.
@@ -128,7 +129,7 @@ TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent)
     lblSettings->setToolTip(settingsPath_);
 
     // Closes the box; so do Enter and the frame's close box.
-    OKButton = MakeOkButton(this, QRect(186, 176, 97, 33), QStringLiteral("Close"));
+    OKButton = MakeOkButton(this, QRect(186, 176, 97, 33), QCoreApplication::translate("pairlark::TAboutBox", "Close"));
 }
 
 void TAboutBox::showEvent(QShowEvent* e)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/askname.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,20 +16,20 @@ namespace pairlark {
 TdlgAskName::TdlgAskName(QWidget* parent)
     : QDialog(parent)
 {
-    SetUpDialogFrame(this, QStringLiteral("New best score!"), QSize(313, 139));
+    SetUpDialogFrame(this, QCoreApplication::translate("pairlark::TdlgAskName", "New best score!"), QSize(313, 139));
     Bevel1 = new QFrame(this);
     Bevel1->setGeometry(8, 8, 297, 81);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Label1 = new QLabel(QStringLiteral("You've made the best score for this size board!"), this);
+    Label1 = new QLabel(QCoreApplication::translate("pairlark::TdlgAskName", "You've made the best score for this size board!"), this);
     // Wide enough for its text in this font, which needs a few pixels more
     // than the classic 270; still inside the bevel.
     Label1->setGeometry(22, 24, 280, 16);
-    Label2 = new QLabel(QStringLiteral("Enter your name:"), this);
+    Label2 = new QLabel(QCoreApplication::translate("pairlark::TdlgAskName", "Enter your name:"), this);
     Label2->setGeometry(39, 52, 100, 16);
     edName = new QLineEdit(this);
     edName->setGeometry(153, 48, 121, 24);
     edName->setMaxLength(30);
-    edName->setAccessibleName(QStringLiteral("Enter your name"));
+    edName->setAccessibleName(QCoreApplication::translate("pairlark::TdlgAskName", "Enter your name"));
     // Heard when the prompt comes up, before the name is asked.
     setAccessibleDescription(Label1->text());
     BitBtn1 = MakeOkButton(this, QRect(116, 96, 81, 33));

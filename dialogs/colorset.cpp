@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/colorset.h"
 
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,7 +30,11 @@ constexpr int kMinSide = 2;
 constexpr int kMaxSide = 5;
 constexpr int kPaletteFontSize = 10;
 
-const QString kGridHint = QStringLiteral("Click a color to change it");
+// Asked for each time: the language is chosen after static initialisation.
+QString GridHint()
+{
+    return QCoreApplication::translate("pairlark::TdlgColors", "Click a color to change it");
+}
 
 TImage* MakeImage(QWidget* parent, const QRect& geometry)
 {
@@ -120,12 +125,12 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     , settings_(settings)
     , pictures_(pictures)
 {
-    SetUpDialogFrame(this, QStringLiteral("Pairlark Setup"), QSize(434, 292));
+    SetUpDialogFrame(this, QCoreApplication::translate("pairlark::TdlgColors", "Pairlark Setup"), QSize(434, 292));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
 
-    GroupBox = new QGroupBox(QStringLiteral("Grid size"), this);
+    GroupBox = new QGroupBox(QCoreApplication::translate("pairlark::TdlgColors", "Grid size"), this);
     GroupBox->setGeometry(8, 8, 281, 241);
 
     ColorsGrid = new TDrawGrid(GroupBox);
@@ -135,8 +140,8 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     ColorsGrid->SetRowCount(4);
     ColorsGrid->DefaultDrawing = true;
     ColorsGrid->EnterPresses = false;  // Enter is the OK button's
-    ColorsGrid->setToolTip(kGridHint);
-    ColorsGrid->setAccessibleName(QStringLiteral("Colors of the items"));
+    ColorsGrid->setToolTip(GridHint());
+    ColorsGrid->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "Colors of the items"));
     ColorsGrid->OnDrawCell = [this](int c, int r, const TRect& rect) { ColorsGridDrawCell(c, r, rect); };
     ColorsGrid->OnClick = [this] { ColorsGridClick(); };
     ColorsGrid->OnMouseDown = [this](Qt::MouseButton, QPoint pos) { ColorsGridMouseDown(pos); };
@@ -157,49 +162,50 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     Image1 = MakeImage(GroupBox, {32, 208, 161, 11});
     PaintPicture(Image1, DrawArrow);
     seColumns = MakeSpinEdit(GroupBox, {84, 199, 57, 29},
-                             QStringLiteral("Selects how many squares wide the board will be"),
-                             QStringLiteral("Columns"));
+                             QCoreApplication::translate("pairlark::TdlgColors", "Selects how many squares wide the board will be"),
+                             QCoreApplication::translate("pairlark::TdlgColors", "Columns"));
     Image2 = MakeImage(GroupBox, {232, 24, 11, 161});
     PaintPicture(Image2, DrawArrow);
     seRows = MakeSpinEdit(GroupBox, {209, 90, 57, 29},
-                          QStringLiteral("Selects how many squares high the board will be"),
-                          QStringLiteral("Rows"));
+                          QCoreApplication::translate("pairlark::TdlgColors", "Selects how many squares high the board will be"),
+                          QCoreApplication::translate("pairlark::TdlgColors", "Rows"));
 
     btnOK = MakeOkButton(this, QRect(310, 184, 107, 41));
-    btnOK->setAccessibleName(QStringLiteral("OK"));
-    btnCancel = new QPushButton(CancelGlyph(), QStringLiteral("Cancel"), this);
+    btnOK->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "OK"));
+    btnCancel = new QPushButton(CancelGlyph(), QCoreApplication::translate("pairlark::TdlgColors", "Cancel"), this);
     btnCancel->setGeometry(310, 240, 107, 41);
     btnCancel->setIconSize(QSize(kDialogGlyphSize, kDialogGlyphSize));
-    btnCancel->setAccessibleName(QStringLiteral("Cancel"));
+    btnCancel->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "Cancel"));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Search for"), this);
+    GroupBox2 = new QGroupBox(QCoreApplication::translate("pairlark::TdlgColors", "Search for"), this);
     GroupBox2->setGeometry(296, 8, 129, 153);
-    GroupBox2->setToolTip(QStringLiteral("Check the thing(s) you want to search for"));
-    const QString colorsHint = QStringLiteral("Click here to turn colors on or off");
-    const QString picturesHint = QStringLiteral("Click here to turn pictures on or off");
+    GroupBox2->setToolTip(QCoreApplication::translate("pairlark::TdlgColors", "Check the thing(s) you want to search for"));
+    const QString colorsHint = QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn colors on or off");
+    const QString picturesHint = QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn pictures on or off");
     Image3 = MakeImage(GroupBox2, {32, 24, 89, 17});
     PaintPicture(Image3, DrawSwatches);
     Image3->setToolTip(colorsHint);
-    Image3->setAccessibleName(QStringLiteral("Colors"));
+    Image3->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "Colors"));
     Image3->OnClick = [this] { content_.Flip(cbxColors); };
     for (int k = 0; k < 4; ++k) {
         SelPict[size_t(k)] = MakeImage(GroupBox2, {32 + 23 * k, 52, 22, 22});
         SelPict[size_t(k)]->setToolTip(picturesHint);
-        SelPict[size_t(k)]->setAccessibleName(QStringLiteral("Pictures"));
+        SelPict[size_t(k)]->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "Pictures"));
         SelPict[size_t(k)]->OnClick = [this] { content_.Flip(cbxPictures); };
     }
-    cbColors = MakeCheckBox(GroupBox2, QString(), {10, 24, 15, 17}, colorsHint, QStringLiteral("Colors"));
+    cbColors = MakeCheckBox(GroupBox2, QString(), {10, 24, 15, 17}, colorsHint, QCoreApplication::translate("pairlark::TdlgColors", "Colors"));
     cbColors->setChecked(true);
-    cbPictures = MakeCheckBox(GroupBox2, QString(), {10, 56, 15, 17}, picturesHint, QStringLiteral("Pictures"));
+    cbPictures = MakeCheckBox(GroupBox2, QString(), {10, 56, 15, 17}, picturesHint, QCoreApplication::translate("pairlark::TdlgColors", "Pictures"));
     cbLetters = MakeCheckBox(GroupBox2, QStringLiteral(" A,B,C,D..."), {10, 88, 97, 17},
-                             QStringLiteral("Click here to turn letters on or off"), QStringLiteral("Letters"), true);
+                             QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn letters on or off"), QCoreApplication::translate("pairlark::TdlgColors", "Letters"), true);
     cbNumbers = MakeCheckBox(GroupBox2, QStringLiteral(" 1,2,3,4..."), {10, 120, 97, 17},
-                             QStringLiteral("Click here to turn numbers on or off"), QStringLiteral("Numbers"), true);
-    cbMustWin = MakeCheckBox(this, QStringLiteral("Stop game if best score can't be beat"), {16, 264, 249, 17},
-                             QStringLiteral("If you check this, you have to beat the best score or else you'll get "
-                                            "shut down!"),
-                             QStringLiteral("Stop game if best score can't be beat"));
+                             QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn numbers on or off"), QCoreApplication::translate("pairlark::TdlgColors", "Numbers"), true);
+    cbMustWin = MakeCheckBox(this, QCoreApplication::translate("pairlark::TdlgColors", "Stop game if best score can't be beat"), {16, 264, 249, 17},
+                             QCoreApplication::translate("pairlark::TdlgColors",
+                                                         "If you check this, you have to beat the best score or "
+                                                         "else you'll get shut down!"),
+                             QCoreApplication::translate("pairlark::TdlgColors", "Stop game if best score can't be beat"));
 
     // The boxes show the content switches; a click on one runs its rule.
     for (ContentBox box : {cbxColors, cbxPictures, cbxLetters, cbxNumbers})
@@ -211,10 +217,10 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     content_.OnMaskMoved = [this] { ContentChanged(); };
 
     puColor = new QMenu(this);
-    menuColor = puColor->addAction(QStringLiteral("Color..."));
+    menuColor = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Color..."));
     N1 = puColor->addSeparator();
-    menuSolid = puColor->addAction(QStringLiteral("Solid"));
-    menuHatch = puColor->addAction(QStringLiteral("Hatch"));
+    menuSolid = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Solid"));
+    menuHatch = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Hatch"));
     auto* fills = new QActionGroup(puColor);
     fills->setExclusive(true);
     for (QAction* a : {menuSolid, menuHatch}) {
@@ -318,7 +324,7 @@ void TdlgColors::FormActivate()
 void TdlgColors::ContentChanged()
 {
     ColorsGrid->Repaint();
-    ColorsGrid->setToolTip(content_.On(cbxColors) ? kGridHint : QString());
+    ColorsGrid->setToolTip(content_.On(cbxColors) ? GridHint() : QString());
 }
 
 void TdlgColors::ColorsGridDrawCell(int col, int row, const TRect& rect)

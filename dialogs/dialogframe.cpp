@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/dialogframe.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -20,7 +21,8 @@ void SetUpDialogFrame(QDialog* dialog, const QString& caption, QSize client)
 
 QPushButton* MakeOkButton(QDialog* dialog, const QRect& geometry, const QString& caption)
 {
-    auto* b = new QPushButton(CheckGlyph(), caption, dialog);
+    auto* b = new QPushButton(
+        CheckGlyph(), caption.isEmpty() ? QCoreApplication::translate("pairlark::DialogFrame", "OK") : caption, dialog);
     b->setGeometry(geometry);
     b->setIconSize(QSize(kDialogGlyphSize, kDialogGlyphSize));
     b->setDefault(true);

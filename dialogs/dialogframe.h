@@ -16,7 +16,7 @@ namespace pairlark {
 void SetUpDialogFrame(QDialog* dialog, const QString& caption, QSize client);
 // The default button: Enter presses it and it closes the dialog with OK.
 QPushButton* MakeOkButton(QDialog* dialog, const QRect& geometry,
-                          const QString& caption = QStringLiteral("OK"));
+                          const QString& caption = QString());
 void CentreOnScreen(QWidget* window);
 
 }  // namespace pairlark

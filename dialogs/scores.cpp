@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/scores.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "dialogs/askname.h"
@@ -18,7 +19,7 @@ TdlgScores::TdlgScores(TBestScores& scores, const GameSettings& settings, std::f
     , settings_(settings)
     , save_(std::move(save))
 {
-    SetUpDialogFrame(this, QStringLiteral("Best scores"), QSize(353, 345));
+    SetUpDialogFrame(this, QCoreApplication::translate("pairlark::TdlgScores", "Best scores"), QSize(353, 345));
     BitBtn1 = MakeOkButton(this, QRect(220, 304, 81, 33));
     ScoreGrid = new TStringGrid(this);
     ScoreGrid->setGeometry(32, 16, 289, 281);
@@ -26,10 +27,10 @@ TdlgScores::TdlgScores(TBestScores& scores, const GameSettings& settings, std::f
     ScoreGrid->SetRowCount(11);
     ScoreGrid->SetFixedRows(1);
     ScoreGrid->SetDefaultRowHeight(24);
-    ScoreGrid->setAccessibleName(QStringLiteral("Best scores"));
+    ScoreGrid->setAccessibleName(QCoreApplication::translate("pairlark::TdlgScores", "Best scores"));
     // Shown only: no selection, scrolling or focus.
     ScoreGrid->setEnabled(false);
-    btnClearScores = new QPushButton(QStringLiteral("Reset"), this);
+    btnClearScores = new QPushButton(QCoreApplication::translate("pairlark::TdlgScores", "Reset"), this);
     btnClearScores->setGeometry(52, 304, 81, 33);
     btnClearScores->setAutoDefault(false);
     connect(btnClearScores, &QPushButton::clicked, this, [this] { btnClearScoresClick(); });
@@ -49,10 +50,12 @@ bool TdlgScores::RecordBestScore(int16_t tries)
 
 void TdlgScores::FormActivate()
 {
-    const char* headings[] = {"Board", "Squares", "Best score", "Name"};
+    const char* headings[] = {
+        QT_TRANSLATE_NOOP("pairlark::TdlgScores", "Board"), QT_TRANSLATE_NOOP("pairlark::TdlgScores", "Squares"),
+        QT_TRANSLATE_NOOP("pairlark::TdlgScores", "Best score"), QT_TRANSLATE_NOOP("pairlark::TdlgScores", "Name")};
     const int widths[] = {50, 54, 75, 100};
     for (int c = 0; c < 4; ++c) {
-        ScoreGrid->SetCell(c, 0, QString::fromLatin1(headings[c]));
+        ScoreGrid->SetCell(c, 0, QCoreApplication::translate("pairlark::TdlgScores", headings[c]));
         ScoreGrid->SetColWidth(c, widths[c]);
     }
     FillScoreGrid();
@@ -64,7 +67,8 @@ void TdlgScores::FillScoreGrid()
     for (int i = 2; i <= 5; ++i)
         for (int j = i; j <= 5; ++j) {
             const TScoreRec& rec = scores_[i * j];
-            ScoreGrid->SetCell(0, row, QStringLiteral("%1 x %2").arg(i).arg(j));
+            ScoreGrid->SetCell(
+                0, row, QCoreApplication::translate("pairlark::TdlgScores", "%1 x %2", "a board size").arg(i).arg(j));
             ScoreGrid->SetCell(1, row, QString::number(i * j));
             const bool has = rec.Score != 0;
             ScoreGrid->SetCell(2, row, has ? QString::number(rec.Score) : QString());
@@ -75,7 +79,7 @@ void TdlgScores::FillScoreGrid()
 
 void TdlgScores::btnClearScoresClick()
 {
-    if (MessageDlg(QStringLiteral("Are you sure you want to clear all the scores?"), TMsgDlgType::Confirmation,
+    if (MessageDlg(QCoreApplication::translate("pairlark::TdlgScores", "Are you sure you want to clear all the scores?"), TMsgDlgType::Confirmation,
                    TMsgDlgButtons::YesNo) != mrYes)
         return;
     for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/accessiblenames.h"
 
-#include <QStringList>
+#include <QCoreApplication>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -21,40 +21,40 @@ struct NamedColor {
 // Words a child knows, spread so that the built-in palette's 25 colours get
 // 25 different names.
 constexpr std::array<NamedColor, 34> kNamedColors = {{
-    {"black", 0, 0, 0},
-    {"dark grey", 64, 64, 64},
-    {"grey", 128, 128, 128},
-    {"light grey", 192, 192, 192},
-    {"white", 255, 255, 255},
-    {"dark red", 128, 0, 0},
-    {"red", 255, 0, 0},
-    {"pink", 255, 192, 203},
-    {"hot pink", 255, 105, 180},
-    {"brown", 150, 75, 0},
-    {"orange", 255, 140, 0},
-    {"light orange", 255, 190, 125},
-    {"olive", 128, 128, 0},
-    {"dark yellow", 205, 205, 0},
-    {"yellow", 255, 255, 0},
-    {"light yellow", 255, 255, 200},
-    {"dark green", 0, 80, 0},
-    {"green", 0, 128, 0},
-    {"bright green", 0, 255, 0},
-    {"light green", 144, 238, 144},
-    {"mint green", 150, 255, 200},
-    {"teal", 0, 128, 128},
-    {"light teal", 140, 200, 200},
-    {"aqua", 0, 255, 255},
-    {"sky blue", 135, 206, 235},
-    {"light blue", 173, 216, 230},
-    {"navy blue", 0, 0, 128},
-    {"dark blue", 0, 64, 128},
-    {"ocean blue", 0, 128, 192},
-    {"blue", 0, 0, 255},
-    {"dusty blue", 128, 128, 192},
-    {"lavender", 180, 180, 255},
-    {"purple", 128, 0, 128},
-    {"magenta", 255, 0, 255},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "black"), 0, 0, 0},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "dark grey"), 64, 64, 64},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "grey"), 128, 128, 128},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "light grey"), 192, 192, 192},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "white"), 255, 255, 255},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "dark red"), 128, 0, 0},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "red"), 255, 0, 0},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "pink"), 255, 192, 203},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "hot pink"), 255, 105, 180},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "brown"), 150, 75, 0},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "orange"), 255, 140, 0},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "light orange"), 255, 190, 125},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "olive"), 128, 128, 0},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "dark yellow"), 205, 205, 0},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "yellow"), 255, 255, 0},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "light yellow"), 255, 255, 200},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "dark green"), 0, 80, 0},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "green"), 0, 128, 0},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "bright green"), 0, 255, 0},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "light green"), 144, 238, 144},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "mint green"), 150, 255, 200},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "teal"), 0, 128, 128},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "light teal"), 140, 200, 200},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "aqua"), 0, 255, 255},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "sky blue"), 135, 206, 235},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "light blue"), 173, 216, 230},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "navy blue"), 0, 0, 128},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "dark blue"), 0, 64, 128},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "ocean blue"), 0, 128, 192},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "blue"), 0, 0, 255},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "dusty blue"), 128, 128, 192},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "lavender"), 180, 180, 255},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "purple"), 128, 0, 128},
+    {QT_TRANSLATE_NOOP("pairlark::Colors", "magenta"), 255, 0, 255},
 }};
 
 struct Lab {
@@ -86,10 +86,11 @@ Lab ToLab(int r, int g, int b)
 
 QString Fill(int item, const GameSettings& s)
 {
-    QString fill = ColorName(s.Palette[item]);
-    if (s.PaletteStyles[item] != 0)  // 0 is solid; every other style is drawn as lines
-        fill += QStringLiteral(", hatched");
-    return fill;
+    const QString colour = ColorName(s.Palette[item]);
+    // 0 is solid; every other style is drawn as lines.
+    if (s.PaletteStyles[item] == 0)
+        return colour;
+    return QCoreApplication::translate("pairlark::AccessibleNames", "%1, hatched").arg(colour);
 }
 
 }  // namespace
@@ -107,37 +108,67 @@ QString ColorName(TColor color)
             best = n.name;
         }
     }
-    return QString::fromLatin1(best);
+    return QCoreApplication::translate("pairlark::Colors", best);
 }
+
+namespace {
+
+// The letter, the number and the fill of a square, in the one pattern for
+// what of them shows; empty when none does.
+QString Marks(int item, const GameSettings& s)
+{
+    const QString letter = QString(QLatin1Char(ItemLetter(item)));
+    const QString number = QString::number(ItemNumber(item));
+    const QString fill = s.ShowColors ? Fill(item, s) : QString();
+    if (s.ShowLetters && s.ShowNumbers && s.ShowColors)
+        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, number %2, on %3")
+            .arg(letter, number, fill);
+    if (s.ShowLetters && s.ShowNumbers)
+        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, number %2").arg(letter, number);
+    if (s.ShowLetters && s.ShowColors)
+        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, on %2").arg(letter, fill);
+    if (s.ShowNumbers && s.ShowColors)
+        return QCoreApplication::translate("pairlark::AccessibleNames", "number %1, on %2").arg(number, fill);
+    if (s.ShowLetters)
+        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1").arg(letter);
+    if (s.ShowNumbers)
+        return QCoreApplication::translate("pairlark::AccessibleNames", "number %1").arg(number);
+    return fill;
+}
+
+}  // namespace
 
 QString ItemName(int item, const GameSettings& s, bool hasPicture)
 {
     if (item < 0 || item >= kMaxItems)
         return QString();
-    QStringList parts;
-    if (s.ShowPictures && hasPicture)
-        parts << QString::fromLatin1(kPictureItems[size_t(item)].name);
-    if (s.ShowLetters)
-        parts << QStringLiteral("letter %1").arg(QLatin1Char(ItemLetter(item)));
-    if (s.ShowNumbers)
-        parts << QStringLiteral("number %1").arg(ItemNumber(item));
-    if (s.ShowColors)
-        parts << (parts.isEmpty() ? Fill(item, s) : QStringLiteral("on ") + Fill(item, s));
-    return parts.isEmpty() ? QStringLiteral("blank") : parts.join(QStringLiteral(", "));
+    // Whole patterns, one for each mix of what a square shows, so that each
+    // language orders the parts its own way.
+    const QString marks = Marks(item, s);
+    if (!(s.ShowPictures && hasPicture))
+        return marks.isEmpty() ? QCoreApplication::translate("pairlark::AccessibleNames", "blank") : marks;
+    const QString name = QCoreApplication::translate("pairlark::Items", kPictureItems[size_t(item)].name);
+    if (marks.isEmpty())
+        return name;
+    if (!s.ShowLetters && !s.ShowNumbers)
+        return QCoreApplication::translate("pairlark::AccessibleNames", "%1, on %2", "a picture on a colour")
+            .arg(name, marks);
+    return QCoreApplication::translate("pairlark::AccessibleNames", "%1, %2", "a picture, then its letter or number")
+        .arg(name, marks);
 }
 
 QString SquareName(uint8_t state, int item, const GameSettings& s, bool hasPicture)
 {
     switch (state) {
-    case cellHidden: return QStringLiteral("covered");
+    case cellHidden: return QCoreApplication::translate("pairlark::AccessibleNames", "covered");
     case cellShown: return ItemName(item, s, hasPicture);
-    default: return QStringLiteral("found");
+    default: return QCoreApplication::translate("pairlark::AccessibleNames", "found");
     }
 }
 
 QString FindName(int item, const GameSettings& s, bool hasPicture)
 {
-    return QStringLiteral("Find: ") + ItemName(item, s, hasPicture);
+    return QCoreApplication::translate("pairlark::AccessibleNames", "Find: %1").arg(ItemName(item, s, hasPicture));
 }
 
 }  // namespace pairlark

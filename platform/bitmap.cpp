@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/bitmap.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -24,7 +25,7 @@ constexpr qint64 kLargestInfoHeader = 124;
 
 Failure NotValid()
 {
-    return QStringLiteral("Bitmap image is not valid.");
+    return QCoreApplication::translate("pairlark::PictureSet", "Bitmap image is not valid.");
 }
 
 // What QImageReader makes of a file, worked out from its headers the way
@@ -311,7 +312,7 @@ Failure TBitmap::LoadFromFile(const QString& fileName)
     dense_ = QImage();
     QFile file(fileName);
     if (!OpenRegularFile(file))
-        return QStringLiteral("Cannot open file %1.").arg(fileName);
+        return QCoreApplication::translate("pairlark::PictureSet", "Cannot open file %1.").arg(fileName);
     return LoadFromDevice(file);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/drawgrid.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -133,7 +134,7 @@ QString TDrawGrid::AccessibleCellName(int col, int row) const
 
 QString TDrawGrid::AccessibleCellDescription(int col, int row) const
 {
-    return QStringLiteral("row %1, column %2").arg(row + 1).arg(col + 1);
+    return QCoreApplication::translate("pairlark::TDrawGrid", "row %1, column %2").arg(row + 1).arg(col + 1);
 }
 
 QRect TDrawGrid::AccessibleCellRect(int col, int row) const

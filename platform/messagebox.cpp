@@ -21,11 +21,11 @@ MessageHook& Hook()
 QString TitleOf(TMsgDlgType type)
 {
     switch (type) {
-    case TMsgDlgType::Information: return QStringLiteral("Information");
-    case TMsgDlgType::Error: return QStringLiteral("Error");
+    case TMsgDlgType::Information: return QCoreApplication::translate("pairlark::MessageDlg", "Information");
+    case TMsgDlgType::Error: return QCoreApplication::translate("pairlark::MessageDlg", "Error");
     case TMsgDlgType::Confirmation: break;
     }
-    return QStringLiteral("Confirm");
+    return QCoreApplication::translate("pairlark::MessageDlg", "Confirm");
 }
 
 // The styles have these icons only at 32 pixels, which a dense screen

@@ -5,6 +5,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsimpleini-dev libfontconfig-dev
   fonts-liberation fonts-noto-color-emoji
   clang libclang-rt-14-dev

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,16 +48,16 @@ Failure SaveSettings(const QString& fileName, const GameSettings& settings, cons
     const bool existed = ::stat(QFile::encodeName(fileName).constData(), &old) == 0;
     // A FIFO or a device in the file's place is neither read nor replaced.
     if (existed && !S_ISREG(old.st_mode))
-        return fail(QStringLiteral("It is not a regular file."));
+        return fail(QCoreApplication::translate("pairlark::SaveSettings", "It is not a regular file."));
     // Only the first part of a larger file was read; writing it back would
     // drop the rest, and any scores there with it.
     if (existed && old.st_size > kMaxFileBytes)
-        return fail(QStringLiteral("It is larger than 16 MB, so it is left as it is."));
+        return fail(QCoreApplication::translate("pairlark::SaveSettings", "It is larger than 16 MB, so it is left as it is."));
     const std::string text = RenderSettings(ReadText(fileName), settings, scores);
     // The player's configuration folder may not exist before the first save.
     const QString folder = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        return fail(QCoreApplication::translate("pairlark::SaveSettings", "The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
     QSaveFile f(fileName);
     // Unbuffered, so that a failed write reports its cause (a full disk, a
     // file size limit) at once instead of a later flush reporting none.

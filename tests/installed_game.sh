@@ -13,6 +13,9 @@ set -euo pipefail
 build=$1 bindir=$2
 here=$(dirname "$0")
 . "$here/xsession.sh"
+# The windows looked for by title are the English ones, whatever the
+# machine's language.
+export LANGUAGE=C
 
 tmp=$(mktemp -d)
 game=""

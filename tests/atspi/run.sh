@@ -7,6 +7,8 @@ set -euo pipefail
 build=${1:?usage: run.sh BUILD_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 export NO_AT_BRIDGE=0 GTK_MODULES=
+# The names looked for are the English ones, whatever the machine's language.
+export LANGUAGE=C
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 timeout --kill-after=10 120 \
   xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The language the game speaks: its own texts, built into the program as
+// Qt Linguist .qm files, and Qt's own (the buttons of message boxes, the
+// colour chooser) from Qt's translations folder.
+
+#include <QLocale>
+#include <QString>
+#include <memory>
+
+class QTranslator;
+
+namespace pairlark {
+
+// Installs, for as long as it lives, the game's translation for the first of
+// locale's languages (QLocale::uiLanguages) that the game has, and Qt's own
+// for that same language. With none of them (English, or a language the game
+// does not have yet), nothing is installed and the game speaks English.
+class GameTranslations {
+public:
+    explicit GameTranslations(const QLocale& locale = QLocale::system());
+    // A .qm file by its path instead (the tests' pseudo-translation).
+    explicit GameTranslations(const QString& qmFile);
+    ~GameTranslations();
+    GameTranslations(const GameTranslations&) = delete;
+    GameTranslations& operator=(const GameTranslations&) = delete;
+
+    // The language installed, as the .qm file names it ("de", "pt_BR"), or
+    // empty for English.
+    QString Language() const;
+
+private:
+    std::unique_ptr<QTranslator> game_;
+    std::unique_ptr<QTranslator> qt_;
+};
+
+// The languages the program has, as their .qm files name them, sorted.
+QStringList GameLanguages();
+
+}  // namespace pairlark

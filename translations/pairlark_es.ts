@@ -1,0 +1,631 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>pairlark::AccessibleNames</name>
+    <message>
+        <source>%1, hatched</source>
+        <translation>%1, a rayas</translation>
+    </message>
+    <message>
+        <source>%1, on %2</source>
+        <comment>a picture on a colour</comment>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, on %3</source>
+        <translation>letra %1, número %2, sobre %3</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2</source>
+        <translation>letra %1, número %2</translation>
+    </message>
+    <message>
+        <source>letter %1, on %2</source>
+        <translation>letra %1, sobre %2</translation>
+    </message>
+    <message>
+        <source>number %1, on %2</source>
+        <translation>número %1, sobre %2</translation>
+    </message>
+    <message>
+        <source>letter %1</source>
+        <translation>letra %1</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>número %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>tapado</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrado</translation>
+    </message>
+    <message>
+        <source>Find: %1</source>
+        <translation>Busca: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then its letter or number</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::Colors</name>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris oscuro</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris claro</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rojo oscuro</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>rosa fuerte</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>naranja claro</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>verde oliva</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>amarillo oscuro</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>amarillo claro</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde oscuro</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>verde chillón</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>verde claro</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>verde menta</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde azulado</translation>
+    </message>
+    <message>
+        <source>light teal</source>
+        <translation>verde azulado claro</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>azul cielo</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul claro</translation>
+    </message>
+    <message>
+        <source>navy blue</source>
+        <translation>azul marino</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>azul oscuro</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>azul mar</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>dusty blue</source>
+        <translation>azul grisáceo</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavanda</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::DialogFrame</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::Items</name>
+    <message>
+        <source>apple</source>
+        <translation>manzana</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>plátano</translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation>fresa</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>uvas</translation>
+    </message>
+    <message>
+        <source>watermelon</source>
+        <translation>sandía</translation>
+    </message>
+    <message>
+        <source>dog</source>
+        <translation>perro</translation>
+    </message>
+    <message>
+        <source>cat</source>
+        <translation>gato</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>conejo</translation>
+    </message>
+    <message>
+        <source>bear</source>
+        <translation>oso</translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation>rana</translation>
+    </message>
+    <message>
+        <source>pig</source>
+        <translation>cerdo</translation>
+    </message>
+    <message>
+        <source>chick</source>
+        <translation>pollito</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>pez</translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation>mariposa</translation>
+    </message>
+    <message>
+        <source>ladybird</source>
+        <translation>mariquita</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>coche</translation>
+    </message>
+    <message>
+        <source>steam engine</source>
+        <translation>locomotora de vapor</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>cohete</translation>
+    </message>
+    <message>
+        <source>sailing boat</source>
+        <translation>velero</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>sunflower</source>
+        <translation>girasol</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>estrella</translation>
+    </message>
+    <message>
+        <source>rainbow</source>
+        <translation>arcoíris</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>globo</translation>
+    </message>
+    <message>
+        <source>ice cream</source>
+        <translation>helado</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::MessageDlg</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::PictureSet</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>No se puede abrir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid.</source>
+        <translation>La imagen de mapa de bits no es válida.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::SaveSettings</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>It is larger than 16 MB, so it is left as it is.</source>
+        <translation>Ocupa más de 16 MB, así que se deja como está.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TAboutBox</name>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Ajustes: %1</translation>
+    </message>
+    <message>
+        <source>Squares of the board, one turned over to show an apple</source>
+        <translation>Casillas del tablero, una dada la vuelta que muestra una manzana</translation>
+    </message>
+    <message>
+        <source>Version %1, %2 bit (%3)</source>
+        <translation>Versión %1, %2 bits (%3)</translation>
+    </message>
+    <message>
+        <source>About Pairlark</source>
+        <translation>Acerca de Pairlark</translation>
+    </message>
+    <message>
+        <source>By the Pairlark developers</source>
+        <translation>Por los creadores de Pairlark</translation>
+    </message>
+    <message>
+        <source>Memory game for young children</source>
+        <translation>Juego de memoria para peques</translation>
+    </message>
+    <message>
+        <source>Free software: GPL-3.0-or-later</source>
+        <translation>Software libre: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Runs on Qt %1</source>
+        <translation>Funciona con Qt %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TDrawGrid</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TGameForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a counter&apos;s caption and its number</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Busca:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Bien:</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Tiros:</translation>
+    </message>
+    <message>
+        <source>Best score:</source>
+        <translation>Récord:</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Setup...</source>
+        <translation>Ajustes...</translation>
+    </message>
+    <message>
+        <source>Scores...</source>
+        <translation>Récords...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>the best score can no longer be beaten</source>
+        <translation>ya no se puede batir el récord</translation>
+    </message>
+    <message>
+        <source>Game stopped! <byte value="xd"/>
+Sorry, but you cannot beat the best score!</source>
+        <translation>¡Partida parada! <byte value="xd"/>
+¡Lo siento, ya no puedes batir el récord!</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>¡Todo encontrado!</translation>
+    </message>
+    <message>
+        <source>Settings and scores could not be saved to %1:<byte value="xd"/>
+%2</source>
+        <translation>No se pudieron guardar los ajustes y los récords en %1:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Exit Pairlark?</source>
+        <translation>¿Salir de Pairlark?</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgAskName</name>
+    <message>
+        <source>New best score!</source>
+        <translation>¡Nuevo récord!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve made the best score for this size board!</source>
+        <translation>¡Has batido el récord de este tablero!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Tu nombre:</translation>
+    </message>
+    <message>
+        <source>Enter your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgColors</name>
+    <message>
+        <source>Click a color to change it</source>
+        <translation>Haz clic en un color para cambiarlo</translation>
+    </message>
+    <message>
+        <source>Pairlark Setup</source>
+        <translation>Ajustes de Pairlark</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>Colors of the items</source>
+        <translation>Colores de las fichas</translation>
+    </message>
+    <message>
+        <source>Selects how many squares wide the board will be</source>
+        <translation>Elige cuántas casillas de ancho tendrá el tablero</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Selects how many squares high the board will be</source>
+        <translation>Elige cuántas casillas de alto tendrá el tablero</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Check the thing(s) you want to search for</source>
+        <translation>Marca lo que quieres buscar</translation>
+    </message>
+    <message>
+        <source>Click here to turn colors on or off</source>
+        <translation>Haz clic aquí para poner o quitar los colores</translation>
+    </message>
+    <message>
+        <source>Click here to turn pictures on or off</source>
+        <translation>Haz clic aquí para poner o quitar los dibujos</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Dibujos</translation>
+    </message>
+    <message>
+        <source>Click here to turn letters on or off</source>
+        <translation>Haz clic aquí para poner o quitar las letras</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Click here to turn numbers on or off</source>
+        <translation>Haz clic aquí para poner o quitar los números</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Stop game if best score can&apos;t be beat</source>
+        <translation>Parar si ya no se puede batir el récord</translation>
+    </message>
+    <message>
+        <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>
+        <translation>Si marcas esto, tienes que batir el récord o se acaba la partida.</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Color...</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Liso</translation>
+    </message>
+    <message>
+        <source>Hatch</source>
+        <translation>A rayas</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casillas</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>¿Seguro que quieres borrar todos los récords?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+</TS>

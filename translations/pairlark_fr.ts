@@ -1,0 +1,631 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>pairlark::AccessibleNames</name>
+    <message>
+        <source>%1, hatched</source>
+        <translation>%1, rayé</translation>
+    </message>
+    <message>
+        <source>%1, on %2</source>
+        <comment>a picture on a colour</comment>
+        <translation>%1 sur fond %2</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, on %3</source>
+        <translation>lettre %1, nombre %2, sur fond %3</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2</source>
+        <translation>lettre %1, nombre %2</translation>
+    </message>
+    <message>
+        <source>letter %1, on %2</source>
+        <translation>lettre %1, sur fond %2</translation>
+    </message>
+    <message>
+        <source>number %1, on %2</source>
+        <translation>nombre %1, sur fond %2</translation>
+    </message>
+    <message>
+        <source>letter %1</source>
+        <translation>lettre %1</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>nombre %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>caché</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trouvé</translation>
+    </message>
+    <message>
+        <source>Find: %1</source>
+        <translation>Trouve : %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then its letter or number</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::Colors</name>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris foncé</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rouge foncé</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>rose vif</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>orange clair</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>jaune foncé</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>jaune clair</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>vert foncé</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>vert vif</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>vert clair</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>vert menthe</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>bleu canard</translation>
+    </message>
+    <message>
+        <source>light teal</source>
+        <translation>bleu canard clair</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>bleu ciel</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>navy blue</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>bleu foncé</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>bleu océan</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>dusty blue</source>
+        <translation>bleu gris</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavande</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::DialogFrame</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::Items</name>
+    <message>
+        <source>apple</source>
+        <translation>pomme</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>banane</translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation>fraise</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>raisin</translation>
+    </message>
+    <message>
+        <source>watermelon</source>
+        <translation>pastèque</translation>
+    </message>
+    <message>
+        <source>dog</source>
+        <translation>chien</translation>
+    </message>
+    <message>
+        <source>cat</source>
+        <translation>chat</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>lapin</translation>
+    </message>
+    <message>
+        <source>bear</source>
+        <translation>ours</translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation>grenouille</translation>
+    </message>
+    <message>
+        <source>pig</source>
+        <translation>cochon</translation>
+    </message>
+    <message>
+        <source>chick</source>
+        <translation>poussin</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>poisson</translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation>papillon</translation>
+    </message>
+    <message>
+        <source>ladybird</source>
+        <translation>coccinelle</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>voiture</translation>
+    </message>
+    <message>
+        <source>steam engine</source>
+        <translation>locomotive à vapeur</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>fusée</translation>
+    </message>
+    <message>
+        <source>sailing boat</source>
+        <translation>voilier</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>soleil</translation>
+    </message>
+    <message>
+        <source>sunflower</source>
+        <translation>tournesol</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>étoile</translation>
+    </message>
+    <message>
+        <source>rainbow</source>
+        <translation>arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>ballon</translation>
+    </message>
+    <message>
+        <source>ice cream</source>
+        <translation>glace</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::MessageDlg</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::PictureSet</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Impossible d’ouvrir le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid.</source>
+        <translation>L’image bitmap n’est pas valide.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::SaveSettings</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is larger than 16 MB, so it is left as it is.</source>
+        <translation>Il dépasse 16 Mo, il est donc laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TAboutBox</name>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Réglages : %1</translation>
+    </message>
+    <message>
+        <source>Squares of the board, one turned over to show an apple</source>
+        <translation>Cases du plateau, dont une retournée qui montre une pomme</translation>
+    </message>
+    <message>
+        <source>Version %1, %2 bit (%3)</source>
+        <translation>Version %1, %2 bits (%3)</translation>
+    </message>
+    <message>
+        <source>About Pairlark</source>
+        <translation>À propos de Pairlark</translation>
+    </message>
+    <message>
+        <source>By the Pairlark developers</source>
+        <translation>Par les développeurs de Pairlark</translation>
+    </message>
+    <message>
+        <source>Memory game for young children</source>
+        <translation>Jeu de mémoire pour les petits</translation>
+    </message>
+    <message>
+        <source>Free software: GPL-3.0-or-later</source>
+        <translation>Logiciel libre : GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Runs on Qt %1</source>
+        <translation>Fonctionne avec Qt %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TDrawGrid</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TGameForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a counter&apos;s caption and its number</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Trouve :</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Bons</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Clics</translation>
+    </message>
+    <message>
+        <source>Best score:</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Setup...</source>
+        <translation>Réglages...</translation>
+    </message>
+    <message>
+        <source>Scores...</source>
+        <translation>Records...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>the best score can no longer be beaten</source>
+        <translation>le record ne peut plus être battu</translation>
+    </message>
+    <message>
+        <source>Game stopped! <byte value="xd"/>
+Sorry, but you cannot beat the best score!</source>
+        <translation>Partie arrêtée ! <byte value="xd"/>
+Dommage, tu ne peux plus battre le record !</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>Tout est trouvé !</translation>
+    </message>
+    <message>
+        <source>Settings and scores could not be saved to %1:<byte value="xd"/>
+%2</source>
+        <translation>Impossible d’enregistrer les réglages et les records dans %1 :<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Exit Pairlark?</source>
+        <translation>Quitter Pairlark ?</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgAskName</name>
+    <message>
+        <source>New best score!</source>
+        <translation>Nouveau record !</translation>
+    </message>
+    <message>
+        <source>You&apos;ve made the best score for this size board!</source>
+        <translation>Tu as battu le record pour ce plateau !</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Ton prénom :</translation>
+    </message>
+    <message>
+        <source>Enter your name</source>
+        <translation>Ton prénom</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgColors</name>
+    <message>
+        <source>Click a color to change it</source>
+        <translation>Clique sur une couleur pour la changer</translation>
+    </message>
+    <message>
+        <source>Pairlark Setup</source>
+        <translation>Réglages de Pairlark</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Taille du plateau</translation>
+    </message>
+    <message>
+        <source>Colors of the items</source>
+        <translation>Couleurs des objets</translation>
+    </message>
+    <message>
+        <source>Selects how many squares wide the board will be</source>
+        <translation>Choisit combien de cases le plateau aura en largeur</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Selects how many squares high the board will be</source>
+        <translation>Choisit combien de cases le plateau aura en hauteur</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Check the thing(s) you want to search for</source>
+        <translation>Coche ce que tu veux chercher</translation>
+    </message>
+    <message>
+        <source>Click here to turn colors on or off</source>
+        <translation>Clique ici pour mettre ou enlever les couleurs</translation>
+    </message>
+    <message>
+        <source>Click here to turn pictures on or off</source>
+        <translation>Clique ici pour mettre ou enlever les images</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Click here to turn letters on or off</source>
+        <translation>Clique ici pour mettre ou enlever les lettres</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>Click here to turn numbers on or off</source>
+        <translation>Clique ici pour mettre ou enlever les nombres</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Stop game if best score can&apos;t be beat</source>
+        <translation>Arrêter si le record est hors d’atteinte</translation>
+    </message>
+    <message>
+        <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>
+        <translation>Si tu coches ceci, tu dois battre le record, sinon la partie s’arrête !</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Couleur...</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>Hatch</source>
+        <translation>Rayé</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Veux-tu vraiment effacer tous les records ?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,631 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>pairlark::AccessibleNames</name>
+    <message>
+        <source>%1, hatched</source>
+        <translation>%1, a righe</translation>
+    </message>
+    <message>
+        <source>%1, on %2</source>
+        <comment>a picture on a colour</comment>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, on %3</source>
+        <translation>lettera %1, numero %2, su %3</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2</source>
+        <translation>lettera %1, numero %2</translation>
+    </message>
+    <message>
+        <source>letter %1, on %2</source>
+        <translation>lettera %1, su %2</translation>
+    </message>
+    <message>
+        <source>number %1, on %2</source>
+        <translation>numero %1, su %2</translation>
+    </message>
+    <message>
+        <source>letter %1</source>
+        <translation>lettera %1</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>numero %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>coperto</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trovato</translation>
+    </message>
+    <message>
+        <source>Find: %1</source>
+        <translation>Trova: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then its letter or number</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::Colors</name>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>grigio scuro</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grigio</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>grigio chiaro</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rosso scuro</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>rosa acceso</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrone</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>arancione chiaro</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>verde oliva</translation>
+    </message>
+    <message>
+        <source>dark yellow</source>
+        <translation>giallo scuro</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>giallo chiaro</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde scuro</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>verde acceso</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>verde chiaro</translation>
+    </message>
+    <message>
+        <source>mint green</source>
+        <translation>verde menta</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde acqua</translation>
+    </message>
+    <message>
+        <source>light teal</source>
+        <translation>verde acqua chiaro</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>turchese</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>azzurro cielo</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azzurro</translation>
+    </message>
+    <message>
+        <source>navy blue</source>
+        <translation>blu marino</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>blu scuro</translation>
+    </message>
+    <message>
+        <source>ocean blue</source>
+        <translation>blu oceano</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>dusty blue</source>
+        <translation>blu polvere</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavanda</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::DialogFrame</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::Items</name>
+    <message>
+        <source>apple</source>
+        <translation>mela</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>banana</translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation>fragola</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>uva</translation>
+    </message>
+    <message>
+        <source>watermelon</source>
+        <translation>anguria</translation>
+    </message>
+    <message>
+        <source>dog</source>
+        <translation>cane</translation>
+    </message>
+    <message>
+        <source>cat</source>
+        <translation>gatto</translation>
+    </message>
+    <message>
+        <source>rabbit</source>
+        <translation>coniglio</translation>
+    </message>
+    <message>
+        <source>bear</source>
+        <translation>orso</translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation>rana</translation>
+    </message>
+    <message>
+        <source>pig</source>
+        <translation>maiale</translation>
+    </message>
+    <message>
+        <source>chick</source>
+        <translation>pulcino</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>pesce</translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation>farfalla</translation>
+    </message>
+    <message>
+        <source>ladybird</source>
+        <translation>coccinella</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>macchina</translation>
+    </message>
+    <message>
+        <source>steam engine</source>
+        <translation>locomotiva a vapore</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>razzo</translation>
+    </message>
+    <message>
+        <source>sailing boat</source>
+        <translation>barca a vela</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>sole</translation>
+    </message>
+    <message>
+        <source>sunflower</source>
+        <translation>girasole</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>stella</translation>
+    </message>
+    <message>
+        <source>rainbow</source>
+        <translation>arcobaleno</translation>
+    </message>
+    <message>
+        <source>balloon</source>
+        <translation>palloncino</translation>
+    </message>
+    <message>
+        <source>ice cream</source>
+        <translation>gelato</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::MessageDlg</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Domanda</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::PictureSet</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Impossibile aprire il file %1.</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid.</source>
+        <translation>L’immagine bitmap non è valida.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::SaveSettings</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>It is larger than 16 MB, so it is left as it is.</source>
+        <translation>È più grande di 16 MB, quindi resta com’è.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TAboutBox</name>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>Squares of the board, one turned over to show an apple</source>
+        <translation>Caselle del tabellone, una girata che mostra una mela</translation>
+    </message>
+    <message>
+        <source>Version %1, %2 bit (%3)</source>
+        <translation>Versione %1, %2 bit (%3)</translation>
+    </message>
+    <message>
+        <source>About Pairlark</source>
+        <translation>Informazioni su Pairlark</translation>
+    </message>
+    <message>
+        <source>By the Pairlark developers</source>
+        <translation>Dagli sviluppatori di Pairlark</translation>
+    </message>
+    <message>
+        <source>Memory game for young children</source>
+        <translation>Gioco di memoria per bambini</translation>
+    </message>
+    <message>
+        <source>Free software: GPL-3.0-or-later</source>
+        <translation>Software libero: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Runs on Qt %1</source>
+        <translation>Funziona con Qt %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TDrawGrid</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TGameForm</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a counter&apos;s caption and its number</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Trova:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Giusti:</translation>
+    </message>
+    <message>
+        <source>Tries:</source>
+        <translation>Giri:</translation>
+    </message>
+    <message>
+        <source>Best score:</source>
+        <translation>Record:</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Setup...</source>
+        <translation>Opzioni...</translation>
+    </message>
+    <message>
+        <source>Scores...</source>
+        <translation>Record...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>the best score can no longer be beaten</source>
+        <translation>il record non si può più battere</translation>
+    </message>
+    <message>
+        <source>Game stopped! <byte value="xd"/>
+Sorry, but you cannot beat the best score!</source>
+        <translation>Partita finita! <byte value="xd"/>
+Peccato, non puoi più battere il record!</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>Tutto trovato!</translation>
+    </message>
+    <message>
+        <source>Settings and scores could not be saved to %1:<byte value="xd"/>
+%2</source>
+        <translation>Impossibile salvare impostazioni e record in %1:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Exit Pairlark?</source>
+        <translation>Uscire da Pairlark?</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgAskName</name>
+    <message>
+        <source>New best score!</source>
+        <translation>Nuovo record!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve made the best score for this size board!</source>
+        <translation>Hai fatto il record per questo tabellone!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Il tuo nome:</translation>
+    </message>
+    <message>
+        <source>Enter your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgColors</name>
+    <message>
+        <source>Click a color to change it</source>
+        <translation>Fai clic su un colore per cambiarlo</translation>
+    </message>
+    <message>
+        <source>Pairlark Setup</source>
+        <translation>Opzioni di Pairlark</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Colors of the items</source>
+        <translation>Colori delle figure</translation>
+    </message>
+    <message>
+        <source>Selects how many squares wide the board will be</source>
+        <translation>Sceglie quante caselle sarà largo il tabellone</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Selects how many squares high the board will be</source>
+        <translation>Sceglie quante caselle sarà alto il tabellone</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Righe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Check the thing(s) you want to search for</source>
+        <translation>Spunta quello che vuoi cercare</translation>
+    </message>
+    <message>
+        <source>Click here to turn colors on or off</source>
+        <translation>Fai clic qui per mettere o togliere i colori</translation>
+    </message>
+    <message>
+        <source>Click here to turn pictures on or off</source>
+        <translation>Fai clic qui per mettere o togliere le figure</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Click here to turn letters on or off</source>
+        <translation>Fai clic qui per mettere o togliere le lettere</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>Click here to turn numbers on or off</source>
+        <translation>Fai clic qui per mettere o togliere i numeri</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Stop game if best score can&apos;t be beat</source>
+        <translation>Fermati se il record non si può battere</translation>
+    </message>
+    <message>
+        <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>
+        <translation>Se spunti questa casella, devi battere il record, altrimenti la partita finisce!</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Colore...</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pieno</translation>
+    </message>
+    <message>
+        <source>Hatch</source>
+        <translation>A righe</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Caselle</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Vuoi davvero cancellare tutti i record?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+</TS>
