@@ -25,6 +25,7 @@ namespace pairlark {
 class TAboutBox;
 class TdlgColors;
 class TdlgScores;
+class THelpWindow;
 
 inline const QString kAppTitle = QStringLiteral("Pairlark");
 
@@ -64,6 +65,7 @@ public:
     TAboutBox* AboutBox = nullptr;
     TdlgColors* dlgColors = nullptr;
     TdlgScores* dlgScores = nullptr;
+    THelpWindow* HelpWindow = nullptr;
 
     // Seams for tests: the generator and the screen width.
     void SetRandomSource(RandomSource* rng) { rng_ = rng ? rng : &ownRng_; }

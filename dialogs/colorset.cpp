@@ -17,7 +17,9 @@
 #include "drawing/glyphs.h"
 #include "platform/drawgrid.h"
 #include "platform/image.h"
+#include "platform/checkbox.h"
 #include "platform/messagebox.h"
+#include "platform/palette.h"
 #include "platform/popupmenu.h"
 #include "platform/spinedit.h"
 
@@ -85,7 +87,7 @@ void DrawSwatches(QPainter& p, QSize size)
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, const QRect& geometry, const QString& hint,
                         const QString& name, bool bold = false)
 {
-    auto* cb = new QCheckBox(caption, parent);
+    auto* cb = new TCheckBox(caption, parent);
     cb->setGeometry(geometry);
     cb->setToolTip(hint);
     cb->setAccessibleName(name);
@@ -197,7 +199,10 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
                              QStringLiteral("Click here to turn letters on or off"), QStringLiteral("Letters"), true);
     cbNumbers = MakeCheckBox(GroupBox2, QStringLiteral(" 1,2,3,4..."), {10, 120, 97, 17},
                              QStringLiteral("Click here to turn numbers on or off"), QStringLiteral("Numbers"), true);
-    cbMustWin = MakeCheckBox(this, QStringLiteral("Stop game if best score can't be beat"), {16, 264, 249, 17},
+    // Alt+S. The other boxes have none: two have no caption, and the samples
+    // of letters and numbers would show one letter or digit unlike the rest.
+    cbMustWin = MakeCheckBox(this, QStringLiteral("&Stop game if best score can't be beat"),
+                             {16, 264, 249, 17},
                              QStringLiteral("If you check this, you have to beat the best score or else you'll get "
                                             "shut down!"),
                              QStringLiteral("Stop game if best score can't be beat"));
@@ -212,6 +217,7 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     content_.OnMaskMoved = [this] { ContentChanged(); };
 
     puColor = new QMenu(this);
+    UseGamePalette(puColor);  // a window of its own: it takes nothing from the dialog
     menuColor = puColor->addAction(QStringLiteral("Color..."));
     N1 = puColor->addSeparator();
     menuSolid = puColor->addAction(QStringLiteral("Solid"));

@@ -77,6 +77,7 @@ public:
     }
     ~FormFixture()
     {
+        helpWindow.reset();
         dlgAskName.reset();
         dlgScores.reset();
         dlgColors.reset();
@@ -226,6 +227,7 @@ public:
     std::unique_ptr<TdlgColors>& dlgColors = windows.dlgColors;
     std::unique_ptr<TdlgScores>& dlgScores = windows.dlgScores;
     std::unique_ptr<TdlgAskName>& dlgAskName = windows.dlgAskName;
+    std::unique_ptr<THelpWindow>& helpWindow = windows.HelpWindow;
 
 private:
     static QByteArray CurrentTest()

@@ -83,8 +83,8 @@ private slots:
         QCOMPARE(f.form->GroupBox1->geometry(), QRect(448, 88, 137, 89));
         QCOMPARE(f.form->BitBtn1->geometry(), QRect(448, 184, 137, 41));
         QCOMPARE(f.form->btnExit->geometry(), QRect(448, 374, 137, 41));
-        QCOMPARE(f.form->BitBtn1->text(), QStringLiteral("New game"));
-        QCOMPARE(f.form->btnScores->text(), QStringLiteral("Scores..."));
+        QCOMPARE(f.form->BitBtn1->text(), QStringLiteral("&New game"));
+        QCOMPARE(f.form->btnScores->text(), QStringLiteral("S&cores..."));
         QCOMPARE(f.form->Timer->interval(), 250);
         QVERIFY(f.form->Timer->isActive());
         // Tab order: the board, New game, About, Setup, Scores, Exit.
