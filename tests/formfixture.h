@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QString>
 #include <QTemporaryDir>
@@ -212,6 +213,15 @@ public:
             QPainter(&shot).fillRect(hidden, Qt::black);
         return shot;
     }
+
+    // The controls a player reaches, for tests that press keys on them.
+    QWidget* Window() const { return form.get(); }
+    QWidget* Board() const { return form->GameGrid; }
+    QList<QPushButton*> Buttons() const
+    {
+        return {form->BitBtn1, form->btnAbout, form->btnColors, form->btnScores, form->btnExit};
+    }
+    QString TriesText() const { return form->lblTries->text(); }
 
     QString StyleColorOfTries() const { return form->lblTries->palette().color(QPalette::WindowText).name(); }
 
