@@ -71,6 +71,8 @@ void UseDesktopPalette(const QPalette& p)
     for (const char* cls : {"QPushButton", "QLabel", "QGroupBox", "QCheckBox", "QAbstractSpinBox", "QTextEdit",
                             "QAbstractItemView", "QMenu", "QMessageBoxLabel"})
         QApplication::setPalette(p, cls);
+    // The windows hear of it as they would from the platform.
+    QCoreApplication::processEvents();
 }
 
 QImage Render(QWidget* w)
