@@ -2,6 +2,7 @@
 // The desktop's keys (Ctrl+N, Ctrl+Q, Ctrl+W, F1), the mnemonics, the help
 // window, and the look of the windows under a desktop's dark palette.
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -403,6 +404,42 @@ private slots:
         }
         QVERIFY(!plain.isNull());
         QCOMPARE(dark.size(), plain.size());
+        QVERIFY(dark == plain);
+    }
+
+    // Qt's own colour chooser, which the setup dialog opens, keeps the
+    // game's look as well, and is Qt's, not the desktop's.
+    void colourChooserKeepsTheLook_data()
+    {
+        QTest::addColumn<bool>("before");
+        QTest::newRow("dark after it opened") << false;
+        QTest::newRow("dark before it opened") << true;
+    }
+    void colourChooserKeepsTheLook()
+    {
+        QFETCH(bool, before);
+        const auto chooser = [](bool darkFirst, bool darkInside) {
+            FormFixture f;
+            if (darkFirst)
+                UseDesktopPalette(DarkPalette());
+            QImage shot;
+            bool isQts = false;
+            FormFixture::AnswerNextModal([&](QWidget* w) {
+                auto* dialog = qobject_cast<QColorDialog*>(w);
+                isQts = dialog && dialog->testOption(QColorDialog::DontUseNativeDialog);
+                if (darkInside)
+                    UseDesktopPalette(DarkPalette());
+                shot = Render(w);
+                w->close();
+            });
+            f.dlgColors->ColorDialog.Color = 0x00336699;
+            f.dlgColors->ColorDialog.Execute(f.dlgColors.get());
+            return std::make_pair(isQts, shot);
+        };
+        const auto [plainIsQts, plain] = chooser(false, false);
+        const auto [darkIsQts, dark] = chooser(before, !before);
+        QVERIFY(plainIsQts && darkIsQts);
+        QVERIFY(!plain.isNull());
         QVERIFY(dark == plain);
     }
 
