@@ -5,11 +5,13 @@
 #include <QPalette>
 #include <QToolTip>
 
+#include "app/display.h"
 #include "app/firstframe.h"
 #include "app/readahead.h"
 #include "app/translations.h"
 #include "app/windows.h"
 #include "platform/canvas.h"
+#include "platform/palette.h"
 
 namespace pairlark {
 
@@ -21,7 +23,9 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     bool styleGiven = qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
     for (int i = 1; i < argc; ++i)
         styleGiven |= QByteArray(argv[i]).startsWith("-style") || QByteArray(argv[i]).startsWith("--style");
+    BeginOpeningDisplay();
     QApplication app(argc, argv);
+    EndOpeningDisplay();
     const FileLocations files = LocateFiles();
     // Read while the main thread builds the windows: only the screens'
     // density had to be known first.
@@ -30,6 +34,10 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
         QApplication::setStyle(QStringLiteral("windows"));
     // Before the first window: its texts are translated as it is built.
     const GameTranslations translations;
+    // Each window sets the game's colours itself; this is for what Qt opens
+    // on its own (menus, the colour chooser's parts), whatever the desktop
+    // theme gave the application.
+    QApplication::setPalette(GamePalette());
     QCoreApplication::setApplicationName(kAppTitle);
     // Ties the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PAIRLARK_APP_ID));
@@ -39,7 +47,7 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     QApplication::setFont(MakeFont(QStringLiteral("Arial"), 13));
 
     // Hints show on an aqua background.
-    QPalette tips = QToolTip::palette();
+    QPalette tips = GamePalette();
     tips.setColor(QPalette::ToolTipBase, QColor(0, 255, 255));
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);

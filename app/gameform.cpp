@@ -12,13 +12,17 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/gamekeys.h"
 #include "dialogs/about.h"
 #include "dialogs/colorset.h"
+#include "dialogs/helpwindow.h"
 #include "dialogs/scores.h"
 #include "model/accessiblenames.h"
 #include "drawing/drawing.h"
 #include "drawing/glyphs.h"
 #include "platform/messagebox.h"
+#include "platform/palette.h"
+#include "platform/windowaccessible.h"
 #include "settings/settingsfile.h"
 
 namespace pairlark {
@@ -82,9 +86,8 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files, const std::fun
 {
     setWindowTitle(kAppTitle);
     setFont(MakeFont(QStringLiteral("Arial"), 13));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    UseGamePalette(this);
+    MarkAsFrame(this);
     resize(kClientWidth, kClientHeight);
 
     GameGrid = new TDrawGrid(this);
@@ -119,16 +122,21 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files, const std::fun
     ShowCounter(lblTries, Label3, 0);
     ShowCounter(lblBestScore, Label1, 0);
 
-    BitBtn1 = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "New game"), {448, 184, 137, 41}, NewGameGlyph());
-    btnAbout = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "About..."), {448, 232, 137, 41}, AboutGlyph());
-    btnColors = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "Setup..."), {448, 279, 137, 41}, SetupGlyph());
-    btnScores = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "Scores..."), {448, 327, 137, 41}, QIcon());
-    btnExit = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "Exit"), {448, 374, 137, 41}, ExitGlyph());
+    // Alt and the underlined letter: N, A, S, C, X, each once in the window.
+    BitBtn1 = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&New game"), {448, 184, 137, 41}, NewGameGlyph());
+    btnAbout = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&About..."), {448, 232, 137, 41}, AboutGlyph());
+    btnColors = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&Setup..."), {448, 279, 137, 41}, SetupGlyph());
+    btnScores = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "S&cores..."), {448, 327, 137, 41}, QIcon());
+    btnExit = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "E&xit"), {448, 374, 137, 41}, ExitGlyph());
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(btnAbout, &QPushButton::clicked, this, [this] { btnAboutClick(); });
     connect(btnColors, &QPushButton::clicked, this, [this] { btnColorsClick(); });
     connect(btnScores, &QPushButton::clicked, this, [this] { btnScoresClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
+    InstallGameKeys(this, {[this] { BitBtn1Click(); }, [this] { btnExitClick(); }, [this] {
+                               if (HelpWindow)
+                                   HelpWindow->Open();
+                           }});
 
     // The group boxes hold nothing that takes the focus.
     setTabOrder(GameGrid, BitBtn1);

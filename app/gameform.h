@@ -34,6 +34,7 @@ struct GameWindows;
 class TAboutBox;
 class TdlgColors;
 class TdlgScores;
+class THelpWindow;
 
 inline const QString kAppTitle = QStringLiteral("Pairlark");
 
@@ -85,6 +86,7 @@ private:
     TAboutBox* AboutBox = nullptr;
     TdlgColors* dlgColors = nullptr;
     TdlgScores* dlgScores = nullptr;
+    THelpWindow* HelpWindow = nullptr;
 
     // Seams for tests: the generator and the screen width.
     void SetRandomSource(RandomSource* rng) { rng_ = rng ? rng : &ownRng_; }

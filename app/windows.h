@@ -8,6 +8,7 @@
 #include "dialogs/about.h"
 #include "dialogs/askname.h"
 #include "dialogs/colorset.h"
+#include "dialogs/helpwindow.h"
 #include "dialogs/scores.h"
 #include "app/gameform.h"
 
@@ -21,13 +22,14 @@ struct GameWindows {
     std::unique_ptr<TdlgColors> dlgColors;
     std::unique_ptr<TdlgScores> dlgScores;
     std::unique_ptr<TdlgAskName> dlgAskName;
+    std::unique_ptr<THelpWindow> HelpWindow;
 };
 
 // The main window first (which loads the pictures and seeds the
 // generator), then the about box, the setup dialog, the best-scores dialog
-// and the name prompt, each given what it works on; files: where the
-// settings file and the pictures are; readPictures, when given, hands the
-// main window the picture set read ahead.
+// and the name prompt, and last the help window, each given what it works
+// on; files: where the settings file and the pictures are; readPictures,
+// when given, hands the main window the picture set read ahead.
 GameWindows CreateGameWindows(const FileLocations& files = {},
                               const std::function<PictureSetRead()>& readPictures = {});
 

@@ -18,6 +18,8 @@
 #include "drawing/glyphs.h"
 #include "platform/drawgrid.h"
 #include "platform/image.h"
+#include "platform/checkbox.h"
+#include "platform/palette.h"
 #include "platform/popupmenu.h"
 #include "platform/spinedit.h"
 
@@ -89,7 +91,7 @@ void DrawSwatches(QPainter& p, QSize size)
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, const QRect& geometry, const QString& hint,
                         const QString& name, bool bold = false)
 {
-    auto* cb = new QCheckBox(caption, parent);
+    auto* cb = new TCheckBox(caption, parent);
     cb->setGeometry(geometry);
     cb->setToolTip(hint);
     cb->setAccessibleName(name);
@@ -201,8 +203,11 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
                              QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn letters on or off"), QCoreApplication::translate("pairlark::TdlgColors", "Letters"), true);
     cbNumbers = MakeCheckBox(GroupBox2, QStringLiteral(" 1,2,3,4..."), {10, 120, 97, 17},
                              QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn numbers on or off"), QCoreApplication::translate("pairlark::TdlgColors", "Numbers"), true);
-    cbMustWin = MakeCheckBox(this, QCoreApplication::translate("pairlark::TdlgColors", "Stop game if best score can't be beat"), {16, 264, 249, 17},
-                             QCoreApplication::translate("pairlark::TdlgColors",
+    // Alt+S. The other boxes have none: two have no caption, and the samples
+    // of letters and numbers would show one letter or digit unlike the rest.
+    cbMustWin = MakeCheckBox(this, QCoreApplication::translate("pairlark::TdlgColors", "&Stop game if best score can't be beat"),
+                             {16, 264, 249, 17},
+                             QCoreApplication::translate("pairlark::TdlgColors", 
                                                          "If you check this, you have to beat the best score or "
                                                          "else you'll get shut down!"),
                              QCoreApplication::translate("pairlark::TdlgColors", "Stop game if best score can't be beat"));
@@ -217,7 +222,8 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     content_.OnMaskMoved = [this] { ContentChanged(); };
 
     puColor = new QMenu(this);
-    menuColor = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Color..."));
+    UseGamePalette(puColor);  // a window of its own: it takes nothing from the dialog
+    menuColor = puColor->addAction(QStringLiteral("Color..."));
     N1 = puColor->addSeparator();
     menuSolid = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Solid"));
     menuHatch = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Hatch"));

@@ -8,12 +8,14 @@
 
 #include "drawing/glyphs.h"
 #include "platform/canvas.h"
+#include "platform/palette.h"
 
 namespace pairlark {
 
 void SetUpDialogFrame(QDialog* dialog, const QString& caption, QSize client)
 {
     dialog->setWindowTitle(caption);
+    UseGamePalette(dialog);
     dialog->setFont(MakeFont(QStringLiteral("Arial"), 13));
     dialog->setFixedSize(client);
     dialog->setModal(true);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the game's dialogs share: a fixed frame, the window font, the OK
-// button with its check mark, and a place at the centre of the screen.
+// What the game's dialogs share: a fixed frame, the window font and colours,
+// the OK button with its check mark, and a place at the centre of the screen.
 
 #include <QRect>
 #include <QSize>

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 
 #include "platform/canvas.h"
+#include "platform/palette.h"
 
 namespace pairlark {
 
@@ -28,8 +29,13 @@ bool TColorDialog::Execute(QWidget* parent)
             Color = *chosen;
         return chosen.has_value();
     }
-    if (!dialog_)
+    if (!dialog_) {
         dialog_ = new QColorDialog(parent);
+        // Qt's own chooser in the game's colours: the desktop's chooser would
+        // come in the desktop theme's.
+        dialog_->setOption(QColorDialog::DontUseNativeDialog);
+        UseGamePalette(dialog_);
+    }
     dialog_->setCurrentColor(ToQColor(Color));
     if (dialog_->exec() != QDialog::Accepted)
         return false;

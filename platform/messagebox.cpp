@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "platform/drawnicon.h"
+#include "platform/palette.h"
 
 namespace pairlark {
 
@@ -126,6 +127,7 @@ int MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type
         return Hook()({title, text, type, buttons});
 
     DrawnIconBox box(QApplication::activeWindow(), type);
+    UseGamePalette(&box);
     box.setWindowTitle(title);
     // A CR LF pair is one line break.
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/spinedit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace pairlark {
@@ -19,6 +20,17 @@ void TSpinEdit::SetEditorEnabled(bool on)
 bool TSpinEdit::EditorEnabled() const
 {
     return !lineEdit()->isReadOnly();
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* e)
+{
+    // Qt's spin box pages ten steps, which crosses the whole of a short range.
+    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) {
+        stepBy(e->key() == Qt::Key_PageUp ? 1 : -1);
+        e->accept();
+        return;
+    }
+    QSpinBox::keyPressEvent(e);
 }
 
 }  // namespace pairlark

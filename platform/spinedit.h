@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spin box whose editor can be closed to typing while its arrows and the
-// Up and Down keys still step the value.
+// Up and Down keys still step the value; Page Up and Page Down step it by
+// one as well.
 
 #include <QSpinBox>
 
@@ -12,6 +13,9 @@ public:
     explicit TSpinEdit(QWidget* parent = nullptr);
     void SetEditorEnabled(bool on);
     bool EditorEnabled() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 }  // namespace pairlark

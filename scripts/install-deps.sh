@@ -13,6 +13,7 @@ pkgs=(
   libx11-dev libxdamage-dev
   debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
   at-spi2-core dbus dbus-bin python3-pyatspi
+  qt6-gtk-platformtheme
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QString>
 #include <QTemporaryDir>
@@ -77,6 +78,7 @@ public:
     }
     ~FormFixture()
     {
+        helpWindow.reset();
         dlgAskName.reset();
         dlgScores.reset();
         dlgColors.reset();
@@ -249,6 +251,12 @@ public:
         return shot;
     }
 
+    // The five buttons in their order on the window.
+    QList<QPushButton*> buttons() const
+    {
+        return {form->BitBtn1, form->btnAbout, form->btnColors, form->btnScores, form->btnExit};
+    }
+
     QString StyleColorOfTries() const { return form->lblTries->palette().color(QPalette::WindowText).name(); }
 
     QTemporaryDir scratch;
@@ -263,6 +271,7 @@ public:
     std::unique_ptr<TdlgColors>& dlgColors = windows.dlgColors;
     std::unique_ptr<TdlgScores>& dlgScores = windows.dlgScores;
     std::unique_ptr<TdlgAskName>& dlgAskName = windows.dlgAskName;
+    std::unique_ptr<THelpWindow>& helpWindow = windows.HelpWindow;
 
 private:
     static QByteArray CurrentTest()

@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(d.btnCancel->text(), QStringLiteral("Cancel"));
         QCOMPARE(d.cbLetters->text(), QStringLiteral(" A,B,C,D..."));
         QCOMPARE(d.cbNumbers->text(), QStringLiteral(" 1,2,3,4..."));
-        QCOMPARE(d.cbMustWin->text(), QStringLiteral("Stop game if best score can't be beat"));
+        QCOMPARE(d.cbMustWin->text(), QStringLiteral("&Stop game if best score can't be beat"));
         QVERIFY(d.cbColors->text().isEmpty() && d.cbPictures->text().isEmpty());
         QCOMPARE(d.cbLetters->font().pixelSize(), 16);
         QVERIFY(d.cbLetters->font().bold());

@@ -83,8 +83,8 @@ private slots:
         QCOMPARE(f.scoreBox()->geometry(), QRect(448, 88, 137, 89));
         QCOMPARE(f.btnNewGame()->geometry(), QRect(448, 184, 137, 41));
         QCOMPARE(f.btnExit()->geometry(), QRect(448, 374, 137, 41));
-        QCOMPARE(f.btnNewGame()->text(), QStringLiteral("New game"));
-        QCOMPARE(f.btnScores()->text(), QStringLiteral("Scores..."));
+        QCOMPARE(f.btnNewGame()->text(), QStringLiteral("&New game"));
+        QCOMPARE(f.btnScores()->text(), QStringLiteral("S&cores..."));
         QCOMPARE(f.timer()->interval(), 250);
         QVERIFY(f.timer()->isActive());
         // Tab order: the board, New game, About, Setup, Scores, Exit.

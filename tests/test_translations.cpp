@@ -341,7 +341,7 @@ private slots:
         FormFixture f;
         f.Activate();
         QStringList shown;
-        for (auto* b : f.form->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        for (auto* b : f.mainWindow()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
             shown << b->text();
         QCOMPARE(shown, buttons);
         QCOMPARE(f.dlgColors->windowTitle(), german ? QStringLiteral("Pairlark einstellen") : QStringLiteral("Pairlark Setup"));

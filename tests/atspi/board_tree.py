@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the real game, dumps its accessibility tree as a screen reader sees
-it over AT-SPI, and checks that the board is a table of named squares, that
+it over AT-SPI, and checks that the main window is a frame, that the board
+is a table of named squares, that
 the panel and the counters carry their names, and that Space uncovers the
 current square and the new names reach the tree.
 
@@ -82,6 +83,9 @@ def main():
         # The first game starts once the window is active: nine covered squares.
         wait_for("a dealt board", lambda: board.childCount == 9 and board.getChildAtIndex(0).name)
         dump(app)
+        windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
+        check(any(w is not None and w.getRoleName() == "frame" and w.name == "Pairlark" for w in windows),
+              "the main window is a frame named \"Pairlark\"")
         table = board.queryTable()
         check((table.nRows, table.nColumns) == (3, 3), "the board is a 3 x 3 table")
         cells = [table.getAccessibleAt(r, c) for r in range(3) for c in range(3)]
