@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A memory game for young children.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pairlark: cannot open a display: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pairlark::AccessibleNames</name>
     <message>
         <source>%1, hatched</source>
@@ -50,7 +80,7 @@
     </message>
     <message>
         <source>Find: %1</source>
-        <translation>Trouve : %1</translation>
+        <translation>Trouve&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -352,7 +382,7 @@
     <name>pairlark::TAboutBox</name>
     <message>
         <source>Settings: %1</source>
-        <translation>Réglages : %1</translation>
+        <translation>Réglages&#xa0;: %1</translation>
     </message>
     <message>
         <source>Squares of the board, one turned over to show an apple</source>
@@ -376,7 +406,7 @@
     </message>
     <message>
         <source>Free software: GPL-3.0-or-later</source>
-        <translation>Logiciel libre : GPL-3.0-or-later</translation>
+        <translation>Logiciel libre&#xa0;: GPL-3.0-or-later</translation>
     </message>
     <message>
         <source>Runs on Qt %1</source>
@@ -407,7 +437,7 @@
     </message>
     <message>
         <source>Find:</source>
-        <translation>Trouve :</translation>
+        <translation>Trouve&#xa0;:</translation>
     </message>
     <message>
         <source>Score</source>
@@ -426,63 +456,110 @@
         <translation>Record</translation>
     </message>
     <message>
-        <source>New game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>À propos...</translation>
-    </message>
-    <message>
-        <source>Setup...</source>
-        <translation>Réglages...</translation>
-    </message>
-    <message>
-        <source>Scores...</source>
-        <translation>Records...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>the best score can no longer be beaten</source>
         <translation>le record ne peut plus être battu</translation>
     </message>
     <message>
         <source>Game stopped! <byte value="xd"/>
 Sorry, but you cannot beat the best score!</source>
-        <translation>Partie arrêtée ! <byte value="xd"/>
-Dommage, tu ne peux plus battre le record !</translation>
+        <translation>Partie arrêtée&#xa0;! <byte value="xd"/>
+Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>All done!</source>
-        <translation>Tout est trouvé !</translation>
+        <translation>Tout est trouvé&#xa0;!</translation>
     </message>
     <message>
         <source>Settings and scores could not be saved to %1:<byte value="xd"/>
 %2</source>
-        <translation>Impossible d’enregistrer les réglages et les records dans %1 :<byte value="xd"/>
+        <translation>Impossible d’enregistrer les réglages et les records dans %1&#xa0;:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
         <source>Exit Pairlark?</source>
-        <translation>Quitter Pairlark ?</translation>
+        <translation>Quitter Pairlark&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;cores...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::THelpWindow</name>
+    <message>
+        <source>How to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home, End, Page Up and Page Down move to another square and uncover it. With Ctrl held they move without uncovering anything, and Space or Enter then uncovers the square inside the dashed frame.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, and Esc closes it. Alt with the underlined letter of a button presses that button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairlark Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
     </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
     <message>
         <source>New best score!</source>
-        <translation>Nouveau record !</translation>
+        <translation>Nouveau record&#xa0;!</translation>
     </message>
     <message>
         <source>You&apos;ve made the best score for this size board!</source>
-        <translation>Tu as battu le record pour ce plateau !</translation>
+        <translation>Tu as battu le record pour ce plateau&#xa0;!</translation>
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation>Ton prénom :</translation>
+        <translation>Ton prénom&#xa0;:</translation>
     </message>
     <message>
         <source>Enter your name</source>
@@ -577,11 +654,7 @@ Dommage, tu ne peux plus battre le record !</translation>
     </message>
     <message>
         <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>
-        <translation>Si tu coches ceci, tu dois battre le record, sinon la partie s’arrête !</translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation>Couleur...</translation>
+        <translation>Si tu coches ceci, tu dois battre le record, sinon la partie s’arrête&#xa0;!</translation>
     </message>
     <message>
         <source>Solid</source>
@@ -590,6 +663,10 @@ Dommage, tu ne peux plus battre le record !</translation>
     <message>
         <source>Hatch</source>
         <translation>Rayé</translation>
+    </message>
+    <message>
+        <source>&amp;Stop game if best score can&apos;t be beat</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -620,7 +697,7 @@ Dommage, tu ne peux plus battre le record !</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores?</source>
-        <translation>Veux-tu vraiment effacer tous les records ?</translation>
+        <translation>Veux-tu vraiment effacer tous les records&#xa0;?</translation>
     </message>
     <message>
         <source>%1 x %2</source>
