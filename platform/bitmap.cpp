@@ -8,10 +8,6 @@
 #include <cstring>
 #include <optional>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
 #include "platform/regularfile.h"
 
 namespace pairlark {
@@ -199,26 +195,6 @@ QImage ReadInto(QIODevice& dev, const Layout& l, uchar fill)
     return img;
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-// Four pixels of a 24-bit row from each sixteen bytes, alpha made opaque,
-// for as long as all sixteen lie inside the row's own bytes; returns how
-// many pixels were done. A row has at most three bytes of padding, so at
-// least one pixel is left for the scalar loop, which ends the row.
-__attribute__((target("ssse3"))) int SpreadRgb24(const uchar* in, QRgb* out, qint64 rowBytes)
-{
-    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
-    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
-    // Block i reads bytes 12i to 12i + 15: the blocks with 12i + 16 <= rowBytes.
-    const qint64 blocks = rowBytes < 16 ? 0 : (rowBytes - 16) / 12 + 1;
-    for (qint64 i = 0; i < blocks; ++i, in += 12, out += 4) {
-        const __m128i bgr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-        const __m128i rgb32 = _mm_or_si128(_mm_shuffle_epi8(bgr, spread), opaque);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), rgb32);
-    }
-    return int(4 * blocks);
-}
-#endif
-
 // The two forms the picture tool writes (a 40-byte header, uncompressed rows
 // from the bottom, 24 bits or two colours a pixel) read straight from their
 // rows: every start reads 51 of them, and the image reader's general loop
@@ -267,19 +243,10 @@ std::optional<QImage> ReadPlainRows(QIODevice& dev, const Layout& l)
         return QImage();
     const qint64 outStride = img.bytesPerLine();
     uchar* top = img.bits();
-#if defined(__x86_64__) || defined(__i386__)
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-#endif
     for (int y = 0; y < h; ++y) {
         const uchar* in = bottom - y * inStride;
         auto* out = reinterpret_cast<QRgb*>(top + y * outStride);
         int x = 0;
-#if defined(__x86_64__) || defined(__i386__)
-        if (ssse3) {
-            x = SpreadRgb24(in, out, inStride);
-            in += 3 * x;
-        }
-#endif
         // Four bytes at a time hold blue, green, red and one byte more,
         // which the opaque alpha covers; the row's last pixel has no more.
         for (; x + 1 < w; ++x, in += 3)
