@@ -7,7 +7,7 @@ pkgs=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsimpleini-dev libfontconfig-dev
   fonts-liberation fonts-noto-color-emoji
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth imagemagick x11-utils xdotool
   libx11-dev libxdamage-dev
   debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
