@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QToolTip>
 
-#include "app/firstframe.h"
 #include "app/readahead.h"
 #include "app/windows.h"
 #include "platform/canvas.h"
@@ -48,9 +47,6 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
 
     if (started)
         started(form);
-    // The first activation starts the first game: the bare layout drawn
-    // before it would be replaced at once.
-    HoldFirstFrame(form);
     form.show();
     // Without a window manager nothing activates a window unless asked, and
     // the first activation starts the first game.
