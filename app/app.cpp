@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QToolTip>
 
-#include "app/readahead.h"
 #include "app/windows.h"
 #include "platform/canvas.h"
 
@@ -13,7 +12,6 @@ namespace pairlark {
 
 int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& started)
 {
-    FontConfigReadAhead fonts;
     // The layout was made for the classic look: group box captions on the
     // frame line, bevels one pixel deep. A style the user asks for still wins.
     bool styleGiven = qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
@@ -21,9 +19,6 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
         styleGiven |= QByteArray(argv[i]).startsWith("-style") || QByteArray(argv[i]).startsWith("--style");
     QApplication app(argc, argv);
     const FileLocations files = LocateFiles();
-    // Read while the main thread builds the windows: only the screens'
-    // density had to be known first.
-    PictureSetReadAhead pictures(files.PictureFolder, qApp->devicePixelRatio() > 1);
     if (!styleGiven)
         QApplication::setStyle(QStringLiteral("windows"));
     QCoreApplication::setApplicationName(kAppTitle);
@@ -40,9 +35,7 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
 
-    // The first window lays out text at once.
-    fonts.Wait();
-    GameWindows windows = CreateGameWindows(files, [&pictures] { return pictures.Take(); });
+    GameWindows windows = CreateGameWindows(files);
     TGameForm& form = *windows.GameForm;
 
     if (started)

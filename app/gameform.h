@@ -30,11 +30,9 @@ inline const QString kAppTitle = QStringLiteral("Pairlark");
 
 class TGameForm : public QWidget {
 public:
-    // Takes the picture set (what readPictures gives; without it, read here
-    // from files.PictureFolder) and seeds the generator. Without a settings
-    // file given it lies beside the executable.
-    explicit TGameForm(QWidget* parent = nullptr, const FileLocations& files = {},
-                       const std::function<PictureSetRead()>& readPictures = {});
+    // Reads the picture set from files.PictureFolder and seeds the
+    // generator. Without a settings file given it lies beside the executable.
+    explicit TGameForm(QWidget* parent = nullptr, const FileLocations& files = {});
     ~TGameForm() override;
 
     GameSettings Settings;
