@@ -195,67 +195,6 @@ QImage ReadInto(QIODevice& dev, const Layout& l, uchar fill)
     return img;
 }
 
-// The two forms the picture tool writes (a 40-byte header, uncompressed rows
-// from the bottom, 24 bits or two colours a pixel) read straight from their
-// rows: every start reads 51 of them, and the image reader's general loop
-// for 24-bit rows costs several times as much. The pixels are those the
-// reader gives; two colours stay at one bit a pixel. Nothing for any other
-// form, which the reader reads.
-std::optional<QImage> ReadPlainRows(QIODevice& dev, const Layout& l)
-{
-    const bool mono = l.bitsPerPixel == 1 && l.colours == 2;
-    if (l.compression != kRgb || l.topDown || l.infoSize != 40 || !(mono || l.bitsPerPixel == 24))
-        return std::nullopt;
-    QRgb table[2] = {};
-    if (mono) {
-        if (!dev.seek(kFileHeaderBytes + l.infoSize))
-            return QImage();
-        const QByteArray t = dev.read(8);
-        if (t.size() != 8)
-            return QImage();
-        for (int i = 0; i < 2; ++i)
-            table[i] = qRgb(uchar(t[4 * i + 2]), uchar(t[4 * i + 1]), uchar(t[4 * i]));
-    }
-    if (!dev.seek(l.dataStart))
-        return QImage();
-    const QByteArray rows = dev.read(l.rowBytes * l.height);
-    if (rows.size() != l.rowBytes * l.height)
-        return QImage();
-    // Local copies: the stores below could otherwise alias the layout.
-    const int w = l.width, h = l.height;
-    const qint64 inStride = l.rowBytes;
-    const auto* bottom = reinterpret_cast<const uchar*>(rows.constData()) + (h - 1) * inStride;
-    if (mono) {
-        // Kept at one bit a pixel, rows as the file has them: drawn, it
-        // gives the pixels of its two colours, and it takes a thirty-second
-        // of the memory.
-        QImage img(w, h, QImage::Format_Mono);
-        if (img.isNull())
-            return QImage();
-        img.setColorTable({table[0], table[1]});
-        img.fill(0);  // nothing is left of the memory beyond the row's pixels
-        for (int y = 0; y < h; ++y)
-            std::memcpy(img.scanLine(y), bottom - y * inStride, size_t(w + 7) / 8);
-        return img;
-    }
-    QImage img(w, h, QImage::Format_RGB32);
-    if (img.isNull())
-        return QImage();
-    const qint64 outStride = img.bytesPerLine();
-    uchar* top = img.bits();
-    for (int y = 0; y < h; ++y) {
-        const uchar* in = bottom - y * inStride;
-        auto* out = reinterpret_cast<QRgb*>(top + y * outStride);
-        int x = 0;
-        // Four bytes at a time hold blue, green, red and one byte more,
-        // which the opaque alpha covers; the row's last pixel has no more.
-        for (; x + 1 < w; ++x, in += 3)
-            out[x] = 0xFF000000u | qFromLittleEndian<quint32>(in);
-        out[x] = qRgb(in[2], in[1], in[0]);
-    }
-    return img;
-}
-
 }  // namespace
 
 bool TBitmap::AssignDouble(QImage image)
@@ -293,17 +232,14 @@ TBitmap::LoadResult TBitmap::LoadFromDevice(QIODevice& device)
     // pixel rows are cut short, or whose codes end inside a code, is refused.
     if (runLength ? RunLengthCodesCutShort(device, *l) : device.size() < l->dataStart + l->rowBytes * l->height)
         return LoadResult::NotValid;
-    if (std::optional<QImage> plain = ReadPlainRows(device, *l)) {
-        if (plain->isNull())
-            return LoadResult::NotValid;
-        image_ = std::move(*plain);
-        return LoadResult::Ok;
-    }
     QImage img = ReadInto(device, *l, 0x00);
     if (img.isNull())
         return LoadResult::NotValid;
     if (!runLength) {
-        image_ = img.convertToFormat(QImage::Format_RGB32);
+        // Two colours stay at one bit a pixel: drawn, such a picture gives
+        // the pixels of its colours, in a thirty-second of the memory.
+        const bool twoColours = l->format == QImage::Format_Mono && l->colours == 2;
+        image_ = twoColours ? std::move(img) : img.convertToFormat(QImage::Format_RGB32);
         return LoadResult::Ok;
     }
     // Run-length codes may skip pixels or end early. A second read into an
