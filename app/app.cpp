@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QToolTip>
 
+#include "app/readahead.h"
 #include "app/windows.h"
 #include "platform/canvas.h"
 
@@ -12,6 +13,7 @@ namespace pairlark {
 
 int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& started)
 {
+    FontConfigReadAhead fonts;
     // The layout was made for the classic look: group box captions on the
     // frame line, bevels one pixel deep. A style the user asks for still wins.
     bool styleGiven = qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
@@ -35,6 +37,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
 
+    // The first window lays out text at once.
+    fonts.Wait();
     GameWindows windows = CreateGameWindows(files);
     TGameForm& form = *windows.GameForm;
 
