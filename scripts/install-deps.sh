@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libsimpleini-dev
+  libsimpleini-dev libfontconfig-dev
   fonts-liberation fonts-noto-color-emoji
   clang libclang-rt-14-dev clang-format
   xvfb xauth imagemagick x11-utils xdotool
