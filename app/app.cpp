@@ -6,7 +6,6 @@
 #include <QToolTip>
 
 #include "app/display.h"
-#include "app/firstframe.h"
 #include "app/readahead.h"
 #include "app/translations.h"
 #include "app/windows.h"
@@ -27,9 +26,6 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     QApplication app(argc, argv);
     EndOpeningDisplay();
     const FileLocations files = LocateFiles();
-    // Read while the main thread builds the windows: only the screens'
-    // density had to be known first.
-    PictureSetReadAhead pictures(files.PictureFolder, qApp->devicePixelRatio() > 1);
     if (!styleGiven)
         QApplication::setStyle(QStringLiteral("windows"));
     // Before the first window: its texts are translated as it is built.
@@ -54,14 +50,11 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
 
     // The first window lays out text at once.
     fonts.Wait();
-    GameWindows windows = CreateGameWindows(files, [&pictures] { return pictures.Take(); });
+    GameWindows windows = CreateGameWindows(files);
     TGameForm& form = *windows.GameForm;
 
     if (started)
         started(form);
-    // The first activation starts the first game: the bare layout drawn
-    // before it would be replaced at once.
-    HoldFirstFrame(form);
     form.show();
     // Without a window manager nothing activates a window unless asked, and
     // the first activation starts the first game.

@@ -81,7 +81,7 @@ int RoundHalfEven(double v)
 
 }  // namespace
 
-TGameForm::TGameForm(QWidget* parent, const FileLocations& files, const std::function<PictureSetRead()>& readPictures)
+TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
     : QWidget(parent)
 {
     setWindowTitle(kAppTitle);
@@ -165,8 +165,7 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files, const std::fun
 
     // FormCreate: the pictures first, then the one seeding of the run.
     // Dense screens draw the pictures' doubles where they are supplied.
-    PictureSetRead read =
-        readPictures ? readPictures() : ReadPictureSet(files.PictureFolder, qApp->devicePixelRatio() > 1);
+    PictureSetRead read = ReadPictureSet(files.PictureFolder, qApp->devicePixelRatio() > 1);
     Pictures = std::move(read.Set);
     if (read.Error)
         MessageDlgTitled(kAppTitle, *read.Error, TMsgDlgType::Error, TMsgDlgButtons::Ok);

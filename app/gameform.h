@@ -40,11 +40,9 @@ inline const QString kAppTitle = QStringLiteral("Pairlark");
 
 class TGameForm : public QWidget {
 public:
-    // Takes the picture set (what readPictures gives; without it, read here
-    // from files.PictureFolder) and seeds the generator. Without a settings
-    // file given it lies beside the executable.
-    explicit TGameForm(QWidget* parent = nullptr, const FileLocations& files = {},
-                       const std::function<PictureSetRead()>& readPictures = {});
+    // Reads the picture set from files.PictureFolder and seeds the
+    // generator. Without a settings file given it lies beside the executable.
+    explicit TGameForm(QWidget* parent = nullptr, const FileLocations& files = {});
     ~TGameForm() override;
 
 protected:
@@ -54,8 +52,7 @@ private:
     // The windows' wiring hands the dialogs what they work on. Tests reach the
     // controls and the state through their fixture alone, the repaint
     // benchmark through its probe.
-    friend GameWindows CreateGameWindows(const FileLocations& files,
-                                         const std::function<PictureSetRead()>& readPictures);
+    friend GameWindows CreateGameWindows(const FileLocations& files);
     friend class test::FormFixture;
     friend struct bench::FormProbe;
 

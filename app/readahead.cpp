@@ -2,17 +2,30 @@
 #include "app/readahead.h"
 
 #include <fontconfig/fontconfig.h>
+#include <sched.h>
 
 #include <system_error>
 
 namespace pairlark {
 
+int ProcessorsToRunOn()
+{
+    // taskset and cgroup cpusets narrow this below the machine's count.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return CPU_COUNT(&set);
+    return int(std::thread::hardware_concurrency());
+}
+
 FontConfigReadAhead::FontConfigReadAhead()
 {
+    if (ProcessorsToRunOn() < 2)
+        return;
     try {
         reader_ = std::thread([] { FcInit(); });
     } catch (const std::system_error&) {
-        // Qt's font database reads it when it first needs it.
+        // Qt has fontconfig read when it first needs it.
     }
 }
 
@@ -20,21 +33,6 @@ void FontConfigReadAhead::Wait()
 {
     if (reader_.joinable())
         reader_.join();
-}
-
-PictureSetReadAhead::PictureSetReadAhead(const QString& folder, bool withDoubles)
-{
-    try {
-        reading_ = std::async(std::launch::async, ReadPictureSet, folder, withDoubles);
-    } catch (const std::system_error&) {
-        // Then Take() reads them itself.
-        reading_ = std::async(std::launch::deferred, ReadPictureSet, folder, withDoubles);
-    }
-}
-
-PictureSetRead PictureSetReadAhead::Take()
-{
-    return reading_.get();
 }
 
 }  // namespace pairlark

@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Start-up work that needs no window, done on helper threads while the main
-// thread brings up Qt and builds the windows. Where no thread can be
-// started, the work is left to where it would otherwise be done.
+// Fontconfig reads its configuration and its font caches on first use: some
+// milliseconds that the main thread would otherwise spend as the first window
+// is laid out. Fontconfig is thread-safe and needs no display, so a helper
+// thread has it read while Qt connects to the display. Should Qt ask for
+// fonts first, fontconfig reads for it as well; nothing is lost. With one
+// processor to run on, a helper would only take turns with the main thread:
+// then, as where no thread can be started, fontconfig reads when Qt first
+// asks for a font.
 
-#include <QString>
-#include <future>
 #include <thread>
-
-#include "drawing/pictureset.h"
 
 namespace pairlark {
 
-// Fontconfig reads its configuration and its font caches on first use: some
-// milliseconds that the main thread would otherwise spend as the first window
-// is laid out. Fontconfig is thread-safe and needs no display, so it reads
-// while Qt connects to one. Should Qt ask for fonts first,
-// fontconfig reads for it as well; nothing is lost.
 class FontConfigReadAhead {
 public:
     FontConfigReadAhead();
@@ -24,6 +20,8 @@ public:
     FontConfigReadAhead(const FontConfigReadAhead&) = delete;
     FontConfigReadAhead& operator=(const FontConfigReadAhead&) = delete;
 
+    // Whether a helper thread reads (until Wait returns).
+    bool Reading() const { return reader_.joinable(); }
     // Returns once the reading has ended.
     void Wait();
 
@@ -31,16 +29,7 @@ private:
     std::thread reader_;
 };
 
-// ReadPictureSet, begun at once on a helper thread.
-class PictureSetReadAhead {
-public:
-    PictureSetReadAhead(const QString& folder, bool withDoubles);
-
-    // Waits for the reading and hands its result over; once only.
-    PictureSetRead Take();
-
-private:
-    std::future<PictureSetRead> reading_;
-};
+// How many processors this process may run on.
+int ProcessorsToRunOn();
 
 }  // namespace pairlark

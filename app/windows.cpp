@@ -3,10 +3,10 @@
 
 namespace pairlark {
 
-GameWindows CreateGameWindows(const FileLocations& files, const std::function<PictureSetRead()>& readPictures)
+GameWindows CreateGameWindows(const FileLocations& files)
 {
     GameWindows w;
-    w.GameForm = std::make_unique<TGameForm>(nullptr, files, readPictures);
+    w.GameForm = std::make_unique<TGameForm>(nullptr, files);
     TGameForm* form = w.GameForm.get();
     w.AboutBox = std::make_unique<TAboutBox>(form->SettingsFileName, form);
     w.dlgColors = std::make_unique<TdlgColors>(form->Settings, form->Pictures, form);

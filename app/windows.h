@@ -28,9 +28,7 @@ struct GameWindows {
 // The main window first (which loads the pictures and seeds the
 // generator), then the about box, the setup dialog, the best-scores dialog
 // and the name prompt, and last the help window, each given what it works
-// on; files: where the settings file and the pictures are; readPictures,
-// when given, hands the main window the picture set read ahead.
-GameWindows CreateGameWindows(const FileLocations& files = {},
-                              const std::function<PictureSetRead()>& readPictures = {});
+// on; files: where the settings file and the pictures are.
+GameWindows CreateGameWindows(const FileLocations& files = {});
 
 }  // namespace pairlark

@@ -12,7 +12,7 @@ namespace {
 
 QIcon Make(GlyphArt g)
 {
-    return DrawnIcon(GlyphDrawing(g), kGlyphSize, DrawnAhead(g));
+    return DrawnIcon(GlyphDrawing(g), kGlyphSize);
 }
 
 }  // namespace

@@ -9,10 +9,6 @@
 #include <cstring>
 #include <optional>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
 #include "platform/regularfile.h"
 
 namespace pairlark {
@@ -205,96 +201,6 @@ QImage ReadInto(QIODevice& dev, const Layout& l, uchar fill)
     return img;
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-// Four pixels of a 24-bit row from each sixteen bytes, alpha made opaque,
-// for as long as all sixteen lie inside the row's own bytes; returns how
-// many pixels were done. A row has at most three bytes of padding, so at
-// least one pixel is left for the scalar loop, which ends the row.
-__attribute__((target("ssse3"))) int SpreadRgb24(const uchar* in, QRgb* out, qint64 rowBytes)
-{
-    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
-    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
-    // Block i reads bytes 12i to 12i + 15: the blocks with 12i + 16 <= rowBytes.
-    const qint64 blocks = rowBytes < 16 ? 0 : (rowBytes - 16) / 12 + 1;
-    for (qint64 i = 0; i < blocks; ++i, in += 12, out += 4) {
-        const __m128i bgr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-        const __m128i rgb32 = _mm_or_si128(_mm_shuffle_epi8(bgr, spread), opaque);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), rgb32);
-    }
-    return int(4 * blocks);
-}
-#endif
-
-// The two forms the picture tool writes (a 40-byte header, uncompressed rows
-// from the bottom, 24 bits or two colours a pixel) read straight from their
-// rows: every start reads 51 of them, and QImageReader's general loop
-// for 24-bit rows costs several times as much. The pixels are those
-// QImageReader gives; two colours stay at one bit a pixel. Nothing for any
-// other form, which QImageReader reads.
-std::optional<QImage> ReadPlainRows(QIODevice& dev, const Layout& l)
-{
-    const bool mono = l.bitsPerPixel == 1 && l.colours == 2;
-    if (l.compression != kRgb || l.topDown || l.infoSize != 40 || !(mono || l.bitsPerPixel == 24))
-        return std::nullopt;
-    QRgb table[2] = {};
-    if (mono) {
-        if (!dev.seek(kFileHeaderBytes + l.infoSize))
-            return QImage();
-        const QByteArray t = dev.read(8);
-        if (t.size() != 8)
-            return QImage();
-        for (int i = 0; i < 2; ++i)
-            table[i] = qRgb(uchar(t[4 * i + 2]), uchar(t[4 * i + 1]), uchar(t[4 * i]));
-    }
-    if (!dev.seek(l.dataStart))
-        return QImage();
-    const QByteArray rows = dev.read(l.rowBytes * l.height);
-    if (rows.size() != l.rowBytes * l.height)
-        return QImage();
-    // Local copies: the stores below could otherwise alias the layout.
-    const int w = l.width, h = l.height;
-    const qint64 inStride = l.rowBytes;
-    const auto* bottom = reinterpret_cast<const uchar*>(rows.constData()) + (h - 1) * inStride;
-    if (mono) {
-        // Kept at one bit a pixel, rows as the file has them: drawn, it
-        // gives the pixels of its two colours, and it takes a thirty-second
-        // of the memory.
-        QImage img(w, h, QImage::Format_Mono);
-        if (img.isNull())
-            return QImage();
-        img.setColorTable({table[0], table[1]});
-        img.fill(0);  // nothing is left of the memory beyond the row's pixels
-        for (int y = 0; y < h; ++y)
-            std::memcpy(img.scanLine(y), bottom - y * inStride, size_t(w + 7) / 8);
-        return img;
-    }
-    QImage img(w, h, QImage::Format_RGB32);
-    if (img.isNull())
-        return QImage();
-    const qint64 outStride = img.bytesPerLine();
-    uchar* top = img.bits();
-#if defined(__x86_64__) || defined(__i386__)
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-#endif
-    for (int y = 0; y < h; ++y) {
-        const uchar* in = bottom - y * inStride;
-        auto* out = reinterpret_cast<QRgb*>(top + y * outStride);
-        int x = 0;
-#if defined(__x86_64__) || defined(__i386__)
-        if (ssse3) {
-            x = SpreadRgb24(in, out, inStride);
-            in += 3 * x;
-        }
-#endif
-        // Four bytes at a time hold blue, green, red and one byte more,
-        // which the opaque alpha covers; the row's last pixel has no more.
-        for (; x + 1 < w; ++x, in += 3)
-            out[x] = 0xFF000000u | qFromLittleEndian<quint32>(in);
-        out[x] = qRgb(in[2], in[1], in[0]);
-    }
-    return img;
-}
-
 }  // namespace
 
 bool TBitmap::AssignDouble(QImage image)
@@ -332,17 +238,14 @@ Failure TBitmap::LoadFromDevice(QIODevice& device)
     // pixel rows are cut short, or whose codes end inside a code, is refused.
     if (runLength ? RunLengthCodesCutShort(device, *l) : device.size() < l->dataStart + l->rowBytes * l->height)
         return NotValid();
-    if (std::optional<QImage> plain = ReadPlainRows(device, *l)) {
-        if (plain->isNull())
-            return NotValid();
-        image_ = std::move(*plain);
-        return std::nullopt;
-    }
     QImage img = ReadInto(device, *l, 0x00);
     if (img.isNull())
         return NotValid();
     if (!runLength) {
-        image_ = img.convertToFormat(QImage::Format_RGB32);
+        // Two colours stay at one bit a pixel: drawn, such a picture gives
+        // the pixels of its colours, in a thirty-second of the memory.
+        const bool twoColours = l->format == QImage::Format_Mono && l->colours == 2;
+        image_ = twoColours ? std::move(img) : img.convertToFormat(QImage::Format_RGB32);
         return std::nullopt;
     }
     // Run-length codes may skip pixels or end early. A second read into an

@@ -2,8 +2,6 @@
 #include "platform/canvas.h"
 
 #include <QPainter>
-#include <map>
-#include <utility>
 
 namespace pairlark {
 
@@ -52,26 +50,14 @@ static Qt::BrushStyle ToQtBrushStyle(uint8_t style)
 static QImage HatchTile(Qt::BrushStyle style, const QColor& colour)
 {
     constexpr int kTile = 8;  // every pattern repeats every 8 pixels
-    // Where the lines of each pattern lie, found once.
-    static QImage lines[Qt::DiagCrossPattern + 1];
-    QImage& where = lines[style];
-    if (where.isNull()) {
-        where = QImage(kTile, kTile, QImage::Format_RGB32);
-        where.fill(Qt::white);
+    QImage where(kTile, kTile, QImage::Format_RGB32);
+    where.fill(Qt::white);
+    {
         QPainter p(&where);
         p.fillRect(where.rect(), QBrush(Qt::black, style));
     }
-    // Each tile is made once: a board repaint fills up to 25 hatched cells.
-    // The palette holds 25 colours; a long run of colour editing may make
-    // more, and the kept tiles then start afresh.
-    static std::map<std::pair<int, QRgb>, QImage> made;
-    if (made.size() > 256)
-        made.clear();
     const QRgb line = colour.rgb();
-    QImage& tile = made[{int(style), line}];
-    if (!tile.isNull())
-        return tile;
-    tile = QImage(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
+    QImage tile(kTile, kTile, QImage::Format_ARGB32_Premultiplied);
     tile.fill(Qt::transparent);
     for (int y = 0; y < kTile; ++y)
         for (int x = 0; x < kTile; ++x)

@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -19,12 +18,12 @@ namespace {
 // repaint.
 class DrawnIconEngine : public QIconEngine {
 public:
-    DrawnIconEngine(IconDrawing draw, int units, QList<QImage> drawnAhead)
-        : draw_(std::move(draw)), units_(units), drawnAhead_(std::move(drawnAhead))
+    DrawnIconEngine(IconDrawing draw, int units)
+        : draw_(std::move(draw)), units_(units)
     {
     }
 
-    QIconEngine* clone() const override { return new DrawnIconEngine(draw_, units_, drawnAhead_); }
+    QIconEngine* clone() const override { return new DrawnIconEngine(draw_, units_); }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
@@ -45,10 +44,7 @@ public:
 private:
     QPixmap Draw(const QSize& size, QIcon::Mode mode) const
     {
-        const auto ahead = std::find_if(drawnAhead_.cbegin(), drawnAhead_.cend(),
-                                        [size](const QImage& img) { return img.size() == size; });
-        const QPixmap pm =
-            QPixmap::fromImage(ahead != drawnAhead_.cend() ? *ahead : DrawIconImage(draw_, units_, size));
+        const QPixmap pm = QPixmap::fromImage(DrawIconImage(draw_, units_, size));
         // The greyed twin for the disabled look, made as the style makes it.
         if (mode == QIcon::Disabled && qobject_cast<QApplication*>(QCoreApplication::instance())) {
             QStyleOption opt;
@@ -59,15 +55,14 @@ private:
 
     IconDrawing draw_;
     int units_;
-    QList<QImage> drawnAhead_;
     std::map<std::tuple<int, int, int>, QPixmap> drawn_;  // by width, height and mode
 };
 
 }  // namespace
 
-QIcon DrawnIcon(IconDrawing draw, int units, QList<QImage> drawnAhead)
+QIcon DrawnIcon(IconDrawing draw, int units)
 {
-    return QIcon(new DrawnIconEngine(std::move(draw), units, std::move(drawnAhead)));
+    return QIcon(new DrawnIconEngine(std::move(draw), units));
 }
 
 }  // namespace pairlark

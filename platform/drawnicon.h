@@ -3,15 +3,13 @@
 // Icons drawn in code, so they are crisp at any screen scale.
 
 #include <QIcon>
-#include <QList>
 
 #include "platform/iconimage.h"
 
 namespace pairlark {
 
 // `draw` paints on a square of `units` by `units`; the icon calls it afresh
-// for every pixel size asked of it, but for the sizes of `drawnAhead`: the
-// same drawing made into pixels already, which it shows as they are.
-QIcon DrawnIcon(IconDrawing draw, int units, QList<QImage> drawnAhead = {});
+// for every pixel size asked of it.
+QIcon DrawnIcon(IconDrawing draw, int units);
 
 }  // namespace pairlark

@@ -14,7 +14,7 @@ declare -A may_use=(
   [drawing]="model platform"
   [dialogs]="drawing model platform"
   [app]="dialogs drawing settings model platform"
-  [tools]="drawing model platform"
+  [tools]="model"
 )
 
 bad=0

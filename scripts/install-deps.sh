@@ -8,7 +8,7 @@ pkgs=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsimpleini-dev libfontconfig-dev
   fonts-liberation fonts-noto-color-emoji
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth imagemagick x11-utils xdotool
   libx11-dev libxdamage-dev
   debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up a fresh Debian 12 machine, builds Pairlark and runs every test:
+# Sets up a fresh Debian 12 machine, checks the layering and the layout of
+# the sources, builds Pairlark with warnings as errors and runs every test:
 # the normal build, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the widget suites of both builds again on a real
 # X server, bounded runs of the settings reader's and the picture loader's
@@ -12,6 +13,8 @@ bash scripts/install-deps.sh
 
 echo "== layers"
 bash scripts/check-layers.sh
+echo "== format"
+bash scripts/check-format.sh
 
 # PAIRLARK_JOBS caps the parallel jobs on a shared machine; all cores by default.
 jobs=${PAIRLARK_JOBS:-$(nproc)}
@@ -34,7 +37,7 @@ gui_on_x() {
 }
 
 echo "== normal build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAIRLARK_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== normal build, widget suites on X (xcb)"
@@ -44,7 +47,7 @@ echo "== the game's accessibility tree over AT-SPI"
 bash tests/atspi/run.sh build
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAIRLARK_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAIRLARK_SANITIZE=ON -DPAIRLARK_WERROR=ON
 cmake --build build-asan -j "$jobs"
 sanitizers=(
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -56,7 +59,7 @@ echo "== sanitizer build, widget suites on X (xcb)"
 gui_on_x build-asan "${sanitizers[@]}"
 
 echo "== settings reader fuzzer"
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPAIRLARK_FUZZ_ONLY=ON
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPAIRLARK_FUZZ_ONLY=ON -DPAIRLARK_WERROR=ON
 cmake --build build-fuzz -j "$jobs"
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT

@@ -28,7 +28,6 @@
 #include <vector>
 
 #include "model/board.h"
-#include "app/readahead.h"
 #include "app/windows.h"
 #include "platform/drawgrid.h"
 #include "platform/messagebox.h"
@@ -44,10 +43,8 @@ struct Shown {
 class FormFixture {
 public:
     // picturesDir: where the pictures are read from; empty: the generated set
-    // (PICTURES, given by the build). readAhead: read on a helper thread and
-    // handed to the main window, as the program does.
-    explicit FormFixture(const QString& picturesDir = QString(), const QByteArray& settingsText = QByteArray(),
-                         bool readAhead = false)
+    // (PICTURES, given by the build).
+    explicit FormFixture(const QString& picturesDir = QString(), const QByteArray& settingsText = QByteArray())
     {
         oldCwd_ = QDir::currentPath();
         QDir::setCurrent(picturesDir.isEmpty() ? QStringLiteral(PICTURES) : picturesDir);
@@ -67,12 +64,7 @@ public:
             f.open(QIODevice::WriteOnly);
             f.write(settingsText);
         }
-        if (readAhead) {
-            PictureSetReadAhead ahead(QString(), qApp->devicePixelRatio() > 1);
-            windows = CreateGameWindows(FileLocations{settingsFile, QString()}, [&ahead] { return ahead.Take(); });
-        } else {
-            windows = CreateGameWindows(FileLocations{settingsFile, QString()});
-        }
+        windows = CreateGameWindows(FileLocations{settingsFile, QString()});
         form->SetRandomSource(&rng);
         SetScreenWidth(1024);
     }

@@ -506,23 +506,16 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("readAhead");
-        for (const bool ahead : {false, true}) {
-            const auto row = [ahead](const char* name) -> QTestData& {
-                return QTest::addRow("%s, %s", name, ahead ? "read ahead" : "read at creation");
-            };
-            row("cover missing") << "TOLVA.BMP" << QByteArray() << "Cannot open file TOLVA.BMP." << ahead;
-            row("PICT7 missing") << "PICT7.BMP" << QByteArray() << "Cannot open file PICT7.BMP." << ahead;
-            row("MASK3 missing") << "MASK3.BMP" << QByteArray() << "Cannot open file MASK3.BMP." << ahead;
-            row("text file") << "PICT7.BMP" << QByteArray("hello\n") << "Bitmap image is not valid." << ahead;
-        }
+        QTest::newRow("cover missing") << "TOLVA.BMP" << QByteArray() << "Cannot open file TOLVA.BMP.";
+        QTest::newRow("PICT7 missing") << "PICT7.BMP" << QByteArray() << "Cannot open file PICT7.BMP.";
+        QTest::newRow("MASK3 missing") << "MASK3.BMP" << QByteArray() << "Cannot open file MASK3.BMP.";
+        QTest::newRow("text file") << "PICT7.BMP" << QByteArray("hello\n") << "Bitmap image is not valid.";
     }
     void aBadPictureFileShowsOneBoxAndTheGamePlays()
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
-        QFETCH(bool, readAhead);
         QTemporaryDir pics;
         const QDir from(QStringLiteral(PICTURES));
         for (const QString& name : from.entryList({QStringLiteral("*.BMP")}, QDir::Files))
@@ -533,7 +526,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        FormFixture f(pics.path(), "[Scores]\nScore9=9\n", readAhead);
+        FormFixture f(pics.path(), "[Scores]\nScore9=9\n");
         QCOMPARE(f.shown.size(), size_t(1));
         QCOMPARE(f.shown[0].request.title, QStringLiteral("Pairlark"));
         QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);

@@ -32,37 +32,16 @@ class TestGlyphs : public QObject {
     Q_OBJECT
 
 private slots:
-    // What the build drew is what the program would draw now, at the size
-    // each button shows its glyph and at twice that.
-    void drawnAheadIsTheDrawing_data()
-    {
-        QTest::addColumn<int>("art");
-        for (const Glyph& g : kGlyphs)
-            QTest::newRow(g.name) << int(g.art);
-    }
-    void drawnAheadIsTheDrawing()
-    {
-        QFETCH(int, art);
-        const auto g = GlyphArt(art);
-        const QList<QImage> ahead = DrawnAhead(g);
-        QCOMPARE(ahead.size(), 2);
-        for (int scale : {1, 2}) {
-            const QImage& img = ahead[scale - 1];
-            QCOMPARE(img.size(), QSize(ShownSize(g), ShownSize(g)) * scale);
-            QCOMPARE(img, DrawnNow(g, img.width()));
-        }
-    }
-
-    // A button's icon shows the drawing at every size, drawn ahead or not,
-    // and greys it for a disabled button as the style does.
+    // A button's icon shows the drawing at every size, and greys it for a
+    // disabled button as the style does.
     void iconShowsTheDrawing_data()
     {
         QTest::addColumn<int>("glyph");
         QTest::addColumn<int>("side");
         QTest::addColumn<bool>("disabled");
         for (int i = 0; i < int(std::size(kGlyphs)); ++i) {
-            const int shown = ShownSize(kGlyphs[i].art);
-            for (const int side : {shown, 2 * shown, 30})
+            // The sizes the main window's and the dialogs' buttons show, twice those, and another.
+            for (const int side : {kGlyphSize, kDialogGlyphSize, 2 * kGlyphSize, 2 * kDialogGlyphSize, 30})
                 for (const bool disabled : {false, true})
                     QTest::addRow("%s, %d, %s", kGlyphs[i].name, side, disabled ? "disabled" : "enabled")
                         << i << side << disabled;

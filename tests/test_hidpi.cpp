@@ -53,19 +53,15 @@ private slots:
     {
         QTest::addColumn<QString>("change");  // what is done to the double set
         QTest::addColumn<bool>("doubled");
-        QTest::addColumn<bool>("readAhead");
-        QTest::newRow("complete") << "" << true << false;
-        QTest::newRow("complete, read ahead") << "" << true << true;
-        QTest::newRow("one file missing") << "remove" << false << false;
-        QTest::newRow("one file missing, read ahead") << "remove" << false << true;
-        QTest::newRow("one file of the normal size") << "small" << false << false;
-        QTest::newRow("no folder") << "no folder" << false << false;
+        QTest::newRow("complete") << "" << true;
+        QTest::newRow("one file missing") << "remove" << false;
+        QTest::newRow("one file of the normal size") << "small" << false;
+        QTest::newRow("no folder") << "no folder" << false;
     }
     void picturesUseTheDoubleSet()
     {
         QFETCH(QString, change);
         QFETCH(bool, doubled);
-        QFETCH(bool, readAhead);
         const QDir built(QStringLiteral(PICTURES));
         QTemporaryDir pics;
         const QDir normal(pics.path());
@@ -81,7 +77,7 @@ private slots:
                 QVERIFY(QFile::copy(normal.filePath(QStringLiteral("PICT9.BMP")), dense.filePath(QStringLiteral("PICT9.BMP"))));
             }
         }
-        FormFixture f(pics.path(), QByteArray(), readAhead);
+        FormFixture f(pics.path());
         f.Activate();
         QVERIFY(f.shown.empty());  // never a message for the double set
         QCOMPARE(f.pictures().CoverPicture.HasDouble(), doubled);

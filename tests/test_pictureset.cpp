@@ -262,9 +262,8 @@ private slots:
         for (const test::BmpCase& c : test::HandMadeBmps())
             if (!c.pixels.isEmpty() && !test::IsRunLength(c.file))
                 QTest::newRow(c.name) << c.file;
-        // Rows of many lengths, padded or not, around the sixteen bytes at a
-        // time 24-bit rows are read in and the whole bytes of two-colour
-        // rows, written as the image writer writes them.
+        // Rows of many lengths, padded or not, around the whole bytes of
+        // two-colour rows, written as the image writer writes them.
         quint32 seed = 7;
         const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
         for (const int width : {1, 3, 4, 5, 7, 8, 9, 12, 13, 17}) {

@@ -3,8 +3,7 @@
 // 25 items, PICTn.BMP and its mask MASKn.BMP, into the directory given; the
 // same 51 files drawn at twice the resolution into its folder "2x", which the
 // game uses on dense screens; the about box's picture; and the program's
-// icons, into its folder "icons"; and "drawnglyphs.cpp", the button glyphs'
-// pixels for the program's build.
+// icons, into its folder "icons".
 //
 // Pictures are colour emoji rendered at 48 x 48 (96 x 96 in "2x"). Each mask
 // is black where the picture is opaque and white elsewhere, and each picture
@@ -22,7 +21,6 @@
 #include "model/pictureitems.h"
 #include "tools/aboutpicture.h"
 #include "tools/cover.h"
-#include "tools/drawnglyphs.h"
 #include "tools/icons.h"
 
 namespace {
@@ -143,8 +141,6 @@ int main(int argc, char* argv[])
     if (!pairlark::WriteIcons(dir.filePath(QStringLiteral("icons"))))
         return 1;
     if (!WriteSet(dir, 1) || !WriteSet(QDir(dir.filePath(QStringLiteral("2x"))), 2))
-        return 1;
-    if (!pairlark::WriteDrawnGlyphs(dir.filePath(QStringLiteral("drawnglyphs.cpp"))))
         return 1;
     // The about box's picture, for single and double density screens.
     if (!pairlark::AboutPicture(1).save(dir.filePath(QStringLiteral("about.png")), "PNG")
