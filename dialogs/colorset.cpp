@@ -223,7 +223,7 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
 
     puColor = new QMenu(this);
     UseGamePalette(puColor);  // a window of its own: it takes nothing from the dialog
-    menuColor = puColor->addAction(QStringLiteral("Color..."));
+    menuColor = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Color..."));
     N1 = puColor->addSeparator();
     menuSolid = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Solid"));
     menuHatch = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Hatch"));

@@ -32,7 +32,7 @@ namespace {
 QList<QWidget*> ShowWindows(FormFixture& f)
 {
     const QList<QWidget*> windows = {f.form.get(), f.dlgColors.get(), f.aboutBox.get(), f.dlgScores.get(),
-                                     f.dlgAskName.get()};
+                                     f.dlgAskName.get(), f.helpWindow.get()};
     for (QWidget* w : windows)
         w->show();
     QCoreApplication::processEvents();
@@ -41,6 +41,18 @@ QList<QWidget*> ShowWindows(FormFixture& f)
 
 // What the player needs room for in a control, and the room it has; an
 // empty name when it holds no text of a fixed size.
+// A caption as drawn: the mnemonic's marker is not, and "&&" is one "&".
+QString Drawn(const QString& caption)
+{
+    QString s;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        s += caption[i];
+    }
+    return s;
+}
+
 struct Room {
     QString what;
     int needed = 0;
@@ -71,7 +83,7 @@ Room RoomOf(QWidget* w)
         opt.text = c->text();
         const QRect contents = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c);
         return {QStringLiteral("check box ") + c->text(),
-                contents.left() + m.tightBoundingRect(c->text()).right() + 1, c->width()};
+                contents.left() + m.tightBoundingRect(Drawn(c->text())).right() + 1, c->width()};
     }
     if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
         QStyleOptionGroupBox opt;
@@ -314,7 +326,7 @@ private slots:
         QFETCH(QString, locale);
         const GameTranslations t{QLocale(locale)};
         QCOMPARE(t.Language(), QString());
-        QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "New game"), QStringLiteral("New game"));
+        QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "&New game"), QStringLiteral("&New game"));
     }
 
     void qtSpeaksTheGamesLanguage()
@@ -322,7 +334,7 @@ private slots:
         // Qt's own buttons follow: "&Yes" of a message box in German.
         const GameTranslations t{QLocale(QStringLiteral("de_DE"))};
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
-        QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "New game"), QStringLiteral("Neues Spiel"));
+        QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "&New game"), QStringLiteral("&Neues Spiel"));
     }
 
     // Run by CTest with LANGUAGE=de and with LANGUAGE=C: the language the
@@ -336,8 +348,8 @@ private slots:
         const bool german = asked == "de";
         const GameTranslations t;
         QCOMPARE(t.Language(), german ? QStringLiteral("de") : QString());
-        const QStringList buttons = german ? QStringList{"Neues Spiel", "Über...", "Optionen...", "Rekorde...", "Beenden"}
-                                           : QStringList{"New game", "About...", "Setup...", "Scores...", "Exit"};
+        const QStringList buttons = german ? QStringList{"&Neues Spiel", "Üb&er...", "&Optionen...", "&Rekorde...", "&Beenden"}
+                                           : QStringList{"&New game", "&About...", "&Setup...", "S&cores...", "E&xit"};
         FormFixture f;
         f.Activate();
         QStringList shown;
@@ -351,9 +363,9 @@ private slots:
         for (auto* b : f.dlgColors->findChildren<QAbstractButton*>())
             captions << b->text();
         const QStringList setup = german ? QStringList{"Brettgröße", "Suche nach", "OK", "Abbrechen",
-                                                       "Aufhören, wenn kein Rekord mehr geht"}
+                                                       "&Aufhören, wenn kein Rekord mehr geht"}
                                          : QStringList{"Grid size", "Search for", "OK", "Cancel",
-                                                       "Stop game if best score can't be beat"};
+                                                       "&Stop game if best score can't be beat"};
         for (const QString& c : setup)
             QVERIFY2(captions.contains(c), qPrintable(c));
         // Exit's question in a real box: its Yes and No are Qt's own.
@@ -364,7 +376,7 @@ private slots:
                 answers << b->text();
             QTest::keyClick(w, Qt::Key_Escape);
         });
-        ButtonOf(f.form.get(), "pairlark::TGameForm", "Exit")->click();
+        ButtonOf(f.form.get(), "pairlark::TGameForm", "E&xit")->click();
         answers.sort();
         const QStringList yesNo = german ? QStringList{"&Ja", "&Nein"} : QStringList{"&No", "&Yes"};
         QCOMPARE(answers, yesNo);
@@ -434,7 +446,7 @@ private slots:
         // The message boxes: the stopped game, Exit's question, the reset's,
         // and a save that fails (a folder where the settings file goes).
         f.Tick();
-        QAbstractButton* exit = ButtonOf(f.form.get(), "pairlark::TGameForm", "Exit");
+        QAbstractButton* exit = ButtonOf(f.form.get(), "pairlark::TGameForm", "E&xit");
         QVERIFY(exit);
         exit->click();
         QAbstractButton* reset = ButtonOf(f.dlgScores.get(), "pairlark::TdlgScores", "Reset");

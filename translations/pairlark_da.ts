@@ -5,30 +5,30 @@
     <name>CommandLine</name>
     <message>
         <source>A memory game for young children.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et huskespil for små børn.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis denne hjælp og afslut.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis versionen og afslut.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uventet argument »%1«.</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>hverken DISPLAY eller WAYLAND_DISPLAY er sat</translation>
     </message>
     <message>
         <source>pairlark: cannot open a display: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pairlark: skærmen kan ikke åbnes: %1</translation>
     </message>
 </context>
 <context>
@@ -481,70 +481,70 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nyt spil</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om...</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indstil...</translation>
     </message>
     <message>
         <source>S&amp;cores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rekorder...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afslut</translation>
     </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Sådan spiller du</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvert felt på pladen gemmer et billede, en farve, et bogstav eller et tal. Ruden under »Find:« viser, hvad du skal lede efter. Klik på et felt for at vende det: Hvis det gemmer det, ruden viser, har du fundet det, og ruden viser det næste, du skal finde. Hver gang du vender et felt, tæller det som et gæt. Tallet for gæt bliver rødt, så snart rekorden ikke længere kan slås.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Taster</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to another square and uncover it. With Ctrl held they move without uncovering anything, and Space or Enter then uncovers the square inside the dashed frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piletasterne, Home, End, Page Up og Page Down går til et andet felt og vender det. Holder du Ctrl nede, går de videre uden at vende noget, og mellemrumstasten eller Enter vender så feltet i den stiplede ramme.</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, and Esc closes it. Alt with the underlined letter of a button presses that button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N starter et nyt spil. Ctrl+Q eller Ctrl+W afslutter spillet, når du har svaret ja. F1 åbner denne hjælp, og Esc lukker den. Alt og det understregede bogstav på en knap trykker på knappen.</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstil</translation>
     </message>
     <message>
         <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>»Indstil...« vælger pladens bredde og højde, 2 til 5 felter hver, og hvad felterne viser: farver, billeder, bogstaver eller tal. Når farver er slået til, skifter et klik på en ting i dens gitter tingens farve eller fyld. »Stop, hvis rekorden ikke kan slås« afslutter spillet, så snart rekorden ikke længere kan slås. OK gemmer valgene og starter et nyt spil; Annuller eller Esc ændrer ingenting.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorder</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det mindste antal gæt for hver pladestørrelse gemmes som rekord, med spillerens navn; »Rekorder...« viser dem. Indstillingerne og rekorderne gemmes i filen %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp til Pairlark</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Luk</translation>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,11 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>&amp;Stop game if best score can&apos;t be beat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stop, hvis rekorden ikke kan slås</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Farve...</translation>
     </message>
 </context>
 <context>

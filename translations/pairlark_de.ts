@@ -5,30 +5,30 @@
     <name>CommandLine</name>
     <message>
         <source>A memory game for young children.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Merkspiel für kleine Kinder.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version und beendet das Programm.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
     </message>
     <message>
         <source>pairlark: cannot open a display: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pairlark: Die Anzeige lässt sich nicht öffnen: %1</translation>
     </message>
 </context>
 <context>
@@ -481,70 +481,70 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Üb&amp;er...</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>S&amp;cores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rekorde...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>So wird gespielt</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Feld des Spielbretts versteckt ein Bild, eine Farbe, einen Buchstaben oder eine Zahl. Die Anzeige unter „Finde:“ zeigt, was du suchen sollst. Klicke auf ein Feld, um es aufzudecken: Liegt darunter, was die Anzeige zeigt, hast du es gefunden, und die Anzeige zeigt, was du als Nächstes finden sollst. Jedes Aufdecken zählt als ein Zug. Die Zahl der Züge wird rot, sobald der Rekord nicht mehr zu schlagen ist.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to another square and uncover it. With Ctrl held they move without uncovering anything, and Space or Enter then uncovers the square inside the dashed frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfeiltasten, Pos1, Ende, Bild auf und Bild ab gehen zu einem anderen Feld und decken es auf. Hältst du Strg gedrückt, gehen sie weiter, ohne etwas aufzudecken, und die Leertaste oder die Eingabetaste deckt dann das Feld im gestrichelten Rahmen auf.</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, and Esc closes it. Alt with the underlined letter of a button presses that button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+N startet ein neues Spiel. Strg+Q oder Strg+W beendet das Spiel nach einer Rückfrage. F1 öffnet diese Hilfe, und Esc schließt sie. Alt mit dem unterstrichenen Buchstaben eines Knopfs drückt diesen Knopf.</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Optionen...“ legt fest, wie breit und wie hoch das Brett ist, je 2 bis 5 Felder, und was die Felder zeigen: Farben, Bilder, Buchstaben oder Zahlen. Sind Farben an, ändert ein Klick auf ein Ding in seinem Raster die Farbe oder die Füllung dieses Dings. „Aufhören, wenn kein Rekord mehr geht“ beendet ein Spiel, sobald der Rekord nicht mehr zu schlagen ist. OK übernimmt die Auswahl und startet ein neues Spiel; Abbrechen oder Esc ändert nichts.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorde</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jede Brettgröße bleiben die wenigsten Züge als Rekord gespeichert, mit dem Namen des Spielers; „Rekorde...“ zeigt sie. Die Einstellungen und die Rekorde stehen in der Datei %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairlark-Hilfe</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,11 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
     <message>
         <source>&amp;Stop game if best score can&apos;t be beat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufhören, wenn kein Rekord mehr geht</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Farbe...</translation>
     </message>
 </context>
 <context>

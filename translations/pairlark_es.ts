@@ -5,30 +5,30 @@
     <name>CommandLine</name>
     <message>
         <source>A memory game for young children.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un juego de memoria para peques.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y sale.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>no están definidas ni DISPLAY ni WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>pairlark: cannot open a display: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pairlark: no se puede abrir la pantalla: %1</translation>
     </message>
 </context>
 <context>
@@ -481,70 +481,70 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;justes...</translation>
     </message>
     <message>
         <source>S&amp;cores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récords...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada casilla del tablero esconde un dibujo, un color, una letra o un número. El recuadro de debajo de «Busca:» muestra lo que hay que buscar. Haz clic en una casilla para destaparla: si tiene lo que muestra el recuadro, la has encontrado y el recuadro muestra lo siguiente que hay que buscar. Cada casilla que destapas cuenta como un tiro. El número de tiros se pone rojo en cuanto ya no se puede batir el récord.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to another square and uncover it. With Ctrl held they move without uncovering anything, and Space or Enter then uncovers the square inside the dashed frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las flechas, Inicio, Fin, Re Pág y Av Pág van a otra casilla y la destapan. Si mantienes pulsada Ctrl, se mueven sin destapar nada, y después Espacio o Intro destapa la casilla del marco de rayas.</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, and Esc closes it. Alt with the underlined letter of a button presses that button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N empieza una partida nueva. Ctrl+Q o Ctrl+W sale del juego después de preguntar. F1 abre esta ayuda y Esc la cierra. Alt con la letra subrayada de un botón pulsa ese botón.</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Ajustes...» elige el ancho y el alto del tablero, de 2 a 5 casillas cada uno, y lo que muestran las casillas: colores, dibujos, letras o números. Con los colores activados, un clic en una ficha de su cuadrícula cambia el color o el relleno de esa ficha. «Parar si ya no se puede batir el récord» termina la partida en cuanto ya no se puede batir el récord. Aceptar guarda lo elegido y empieza una partida nueva; Cancelar o Esc no cambia nada.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El menor número de tiros de cada tamaño de tablero se guarda como récord, con el nombre de quien lo hizo; «Récords...» los muestra. Los ajustes y los récords se guardan en el archivo %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Pairlark</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,11 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>&amp;Stop game if best score can&apos;t be beat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar si ya no se puede batir el récord</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Color...</translation>
     </message>
 </context>
 <context>

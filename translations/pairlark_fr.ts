@@ -5,30 +5,30 @@
     <name>CommandLine</name>
     <message>
         <source>A memory game for young children.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de mémoire pour les petits.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
     </message>
     <message>
         <source>pairlark: cannot open a display: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pairlark&#xa0;: impossible d’ouvrir l’affichage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -481,70 +481,70 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglages...</translation>
     </message>
     <message>
         <source>S&amp;cores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;cords...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque case du plateau cache une image, une couleur, une lettre ou un nombre. Le cadre sous «&#xa0;Trouve&#xa0;:&#xa0;» montre ce qu’il faut chercher. Clique sur une case pour la retourner&#xa0;: si elle cache ce que montre le cadre, tu l’as trouvée, et le cadre montre la chose suivante à trouver. Chaque case retournée compte pour un clic. Le nombre de clics devient rouge dès que le record ne peut plus être battu.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to another square and uncover it. With Ctrl held they move without uncovering anything, and Space or Enter then uncovers the square inside the dashed frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flèches, Début, Fin, Page précédente et Page suivante vont sur une autre case et la retournent. Avec Ctrl enfoncée, elles se déplacent sans rien retourner, puis Espace ou Entrée retourne la case dans le cadre en pointillés.</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, and Esc closes it. Alt with the underlined letter of a button presses that button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N lance une nouvelle partie. Ctrl+Q ou Ctrl+W quitte le jeu après une question. F1 ouvre cette aide, et Échap la ferme. Alt avec la lettre soulignée d’un bouton appuie sur ce bouton.</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Réglages...&#xa0;» choisit la largeur et la hauteur du plateau, de 2 à 5 cases chacune, et ce que montrent les cases&#xa0;: couleurs, images, lettres ou nombres. Quand les couleurs sont activées, un clic sur un objet de sa grille change la couleur ou le remplissage de cet objet. «&#xa0;Arrêter si le record est hors d’atteinte&#xa0;» arrête la partie dès que le record ne peut plus être battu. OK garde les choix et lance une nouvelle partie&#xa0;; Annuler ou Échap ne change rien.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus petit nombre de clics pour chaque taille de plateau est gardé comme record, avec le nom du joueur&#xa0;; «&#xa0;Records...&#xa0;» les montre. Les réglages et les records sont gardés dans le fichier %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Pairlark</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,11 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Stop game if best score can&apos;t be beat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter si le record est hors d’atteinte</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Couleur...</translation>
     </message>
 </context>
 <context>

@@ -5,30 +5,30 @@
     <name>CommandLine</name>
     <message>
         <source>A memory game for young children.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een geheugenspel voor kleuters.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze hulp tonen en afsluiten.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>De versie tonen en afsluiten.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwacht argument ‘%1’.</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY en WAYLAND_DISPLAY zijn allebei niet ingesteld</translation>
     </message>
     <message>
         <source>pairlark: cannot open a display: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pairlark: kan het scherm niet openen: %1</translation>
     </message>
 </context>
 <context>
@@ -481,70 +481,70 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw spel</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over...</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellen...</translation>
     </message>
     <message>
         <source>S&amp;cores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Records...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo speel je</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk vakje van het bord verstopt een plaatje, een kleur, een letter of een getal. Het vlak onder ‘Zoek:’ laat zien wat je moet zoeken. Klik op een vakje om het open te maken: zit daaronder wat het vlak laat zien, dan heb je het gevonden en laat het vlak zien wat je daarna moet zoeken. Elk vakje dat je openmaakt, telt als een klik. Het aantal kliks wordt rood zodra het record niet meer te verbeteren is.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to another square and uncover it. With Ctrl held they move without uncovering anything, and Space or Enter then uncovers the square inside the dashed frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pijltjestoetsen, Home, End, Page Up en Page Down gaan naar een ander vakje en maken het open. Met Ctrl ingedrukt gaan ze verder zonder iets open te maken, en dan maakt de spatiebalk of Enter het vakje in het gestippelde kader open.</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, and Esc closes it. Alt with the underlined letter of a button presses that button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N begint een nieuw spel. Ctrl+Q of Ctrl+W sluit het spel af na een vraag. F1 opent deze hulp en Esc sluit hem. Alt met de onderstreepte letter van een knop drukt op die knop.</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘Instellen...’ kiest de breedte en de hoogte van het bord, elk 2 tot 5 vakjes, en wat de vakjes laten zien: kleuren, plaatjes, letters of getallen. Met kleuren aan verandert een klik op een plaatje in zijn raster de kleur of de vulling van dat plaatje. ‘Stoppen als het record niet meer lukt’ stopt het spel zodra het record niet meer te verbeteren is. OK bewaart je keuzes en begint een nieuw spel; Annuleren of Esc verandert niets.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kleinste aantal kliks voor elke bordgrootte blijft bewaard als record, met de naam van de speler; ‘Records...’ laat ze zien. De instellingen en de records staan in het bestand %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp bij Pairlark</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,11 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
     <message>
         <source>&amp;Stop game if best score can&apos;t be beat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoppen als het record niet meer lukt</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Kleur...</translation>
     </message>
 </context>
 <context>

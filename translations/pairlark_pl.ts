@@ -5,30 +5,30 @@
     <name>CommandLine</name>
     <message>
         <source>A memory game for young children.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra pamięciowa dla maluchów.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje tę pomoc i kończy działanie.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje wersję i kończy działanie.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>pairlark: cannot open a display: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pairlark: nie można otworzyć ekranu: %1</translation>
     </message>
 </context>
 <context>
@@ -481,70 +481,70 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa gra</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O grze...</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia...</translation>
     </message>
     <message>
         <source>S&amp;cores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rekordy...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyjdź</translation>
     </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak grać</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde pole planszy ukrywa obrazek, kolor, literę albo liczbę. Okienko pod napisem „Znajdź:” pokazuje, czego szukać. Kliknij pole, żeby je odkryć: jeśli kryje to, co pokazuje okienko, rzecz jest znaleziona, a okienko pokazuje następną rzecz do znalezienia. Każde odkrycie liczy się jako jeden klik. Liczba klików robi się czerwona, gdy tylko rekordu nie da się już pobić.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to another square and uncover it. With Ctrl held they move without uncovering anything, and Space or Enter then uncovers the square inside the dashed frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałki, Home, End, Page Up i Page Down przechodzą na inne pole i je odkrywają. Gdy trzymasz Ctrl, przechodzą bez odkrywania, a potem spacja albo Enter odkrywa pole w przerywanej ramce.</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, and Esc closes it. Alt with the underlined letter of a button presses that button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N zaczyna nową grę. Ctrl+Q albo Ctrl+W kończy grę po pytaniu. F1 otwiera tę pomoc, a Esc ją zamyka. Alt z podkreśloną literą przycisku naciska ten przycisk.</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk „Ustawienia...” wybiera szerokość i wysokość planszy, od 2 do 5 pól każda, oraz to, co pokazują pola: kolory, obrazki, litery albo liczby. Gdy kolory są włączone, kliknięcie obrazka w jego siatce zmienia jego kolor albo wypełnienie. „Zakończ, gdy rekordu nie da się pobić” kończy grę, gdy tylko rekordu nie da się już pobić. OK zapisuje wybór i zaczyna nową grę; Anuluj albo Esc niczego nie zmienia.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmniejsza liczba klików dla każdego rozmiaru planszy zostaje zapisana jako rekord, razem z imieniem gracza; przycisk „Rekordy...” je pokazuje. Ustawienia i rekordy są zapisane w pliku %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc gry Pairlark</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,11 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
     <message>
         <source>&amp;Stop game if best score can&apos;t be beat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ, gdy rekordu nie da się pobić</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Kolor...</translation>
     </message>
 </context>
 <context>

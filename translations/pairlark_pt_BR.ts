@@ -5,30 +5,30 @@
     <name>CommandLine</name>
     <message>
         <source>A memory game for young children.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um jogo da memória para crianças.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra esta ajuda e sai.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado “%1”.</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>nem DISPLAY nem WAYLAND_DISPLAY está definida</translation>
     </message>
     <message>
         <source>pairlark: cannot open a display: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pairlark: não foi possível abrir a tela: %1</translation>
     </message>
 </context>
 <context>
@@ -481,70 +481,70 @@ Que pena, não dá mais para bater o recorde!</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo jogo</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre...</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções...</translation>
     </message>
     <message>
         <source>S&amp;cores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordes...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ir</translation>
     </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Como jogar</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada casa do tabuleiro esconde uma figura, uma cor, uma letra ou um número. O quadro embaixo de “Ache:” mostra o que procurar. Clique numa casa para desvirá-la: se ela tiver o que o quadro mostra, você achou, e o quadro mostra a próxima coisa para achar. Cada casa desvirada conta como uma vez. O número de vezes fica vermelho assim que não dá mais para bater o recorde.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to another square and uncover it. With Ctrl held they move without uncovering anything, and Space or Enter then uncovers the square inside the dashed frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>As setas, Home, End, Page Up e Page Down vão para outra casa e a desviram. Segurando Ctrl, elas andam sem desvirar nada, e depois Espaço ou Enter desvira a casa dentro da moldura tracejada.</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, and Esc closes it. Alt with the underlined letter of a button presses that button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N começa um jogo novo. Ctrl+Q ou Ctrl+W sai do jogo depois de perguntar. F1 abre esta ajuda e Esc a fecha. Alt com a letra sublinhada de um botão aperta esse botão.</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Opções...” escolhe a largura e a altura do tabuleiro, de 2 a 5 casas cada, e o que as casas mostram: cores, figuras, letras ou números. Com as cores ligadas, um clique numa figura da sua grade troca a cor ou o preenchimento dessa figura. “Parar se não der para bater o recorde” termina o jogo assim que não dá mais para bater o recorde. OK guarda as escolhas e começa um jogo novo; Cancelar ou Esc não muda nada.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordes</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O menor número de vezes para cada tamanho de tabuleiro fica guardado como recorde, com o nome de quem jogou; “Recordes...” mostra os recordes. As opções e os recordes ficam guardados no arquivo %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Pairlark</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,11 @@ Que pena, não dá mais para bater o recorde!</translation>
     </message>
     <message>
         <source>&amp;Stop game if best score can&apos;t be beat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar se não der para bater o recorde</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Cor...</translation>
     </message>
 </context>
 <context>
