@@ -7,7 +7,9 @@
 
 #include "app/firstframe.h"
 #include "app/readahead.h"
+#include "app/texttospeech.h"
 #include "app/windows.h"
+#include "model/spokenprompts.h"
 #include "platform/canvas.h"
 
 namespace pairlark {
@@ -45,6 +47,12 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     fonts.Wait();
     GameWindows windows = CreateGameWindows(files, [&pictures] { return pictures.Take(); });
     TGameForm& form = *windows.GameForm;
+    // The first game's prompt waits in the voice's queue until the engine is
+    // made, after the first frame: its plugin and Qt Multimedia would
+    // otherwise be loaded before the player sees anything.
+    TextToSpeechVoice voice(PreferredSpeechEngines(), SpokenLanguage());
+    form.SetSpeech(&voice);
+    AfterFirstFrame(form, [&voice] { voice.Start(); });
 
     if (started)
         started(form);
@@ -55,7 +63,9 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     // Without a window manager nothing activates a window unless asked, and
     // the first activation starts the first game.
     form.activateWindow();
-    return app.exec();
+    const int result = app.exec();
+    form.SetSpeech(nullptr);
+    return result;
 }
 
 }  // namespace pairlark

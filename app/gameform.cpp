@@ -9,13 +9,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <cmath>
 
 #include "dialogs/about.h"
 #include "dialogs/colorset.h"
 #include "dialogs/scores.h"
+#include "app/speech.h"
 #include "model/accessiblenames.h"
+#include "model/spokenprompts.h"
 #include "drawing/drawing.h"
 #include "drawing/glyphs.h"
 #include "platform/messagebox.h"
@@ -136,6 +139,9 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files, const std::fun
     setTabOrder(btnScores, btnExit);
     GameGrid->setFocus();
 
+    auto* speakToggle = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    connect(speakToggle, &QShortcut::activated, this, [this] { SpeakToggle(); });
+
     Timer = new QTimer(this);
     Timer->setInterval(kTimerInterval);
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
@@ -223,7 +229,32 @@ void TGameForm::NewGame()
 
 void TGameForm::ChooseTarget()
 {
-    PaintTarget(board.ChooseTargetCell(*rng_));
+    const int item = board.ChooseTargetCell(*rng_);
+    PaintTarget(item);
+    Say(ItemSentence(SpokenEvent::NewItem, item, Settings, HasPicture(item)));
+}
+
+bool TGameForm::HasPicture(int item) const
+{
+    return item >= 0 && item < kMaxItems && Pictures.Pictures[item].Present();
+}
+
+void TGameForm::Say(const QString& sentence)
+{
+    if (speech_ && Settings.Speak)
+        speech_->Say(sentence);
+}
+
+void TGameForm::SpeakToggle()
+{
+    // Said while the voice is on, so that both are heard.
+    if (Settings.Speak) {
+        Say(VoiceOffText());
+        Settings.Speak = 0;
+    } else {
+        Settings.Speak = 1;
+        Say(VoiceOnText());
+    }
 }
 
 void TGameForm::PaintTarget(int item)
@@ -268,6 +299,11 @@ void TGameForm::GameGridSelectCell(int col, int row, bool&)
         ShowCounter(lblTries, Label3, board.TryCount);
     RepaintSquare(r.covered);
     RepaintSquare(r.shown);
+    // A wrong square still teaches a name; the right one is told by the tick.
+    if (r.shown >= 0 && r.shown != board.TargetCell) {
+        const int item = board.CellItem[r.shown];
+        Say(ItemSentence(SpokenEvent::WrongSquare, item, Settings, HasPicture(item)));
+    }
 }
 
 void TGameForm::SetTriesColor(TColor c)
@@ -282,16 +318,20 @@ void TGameForm::SetTriesColor(TColor c)
 
 void TGameForm::TimerTimer()
 {
+    // The square the tick judges, before a hit moves the item to find on.
+    const int target = board.TargetCell >= 0 ? board.CellItem[board.TargetCell] : -1;
     switch (board.Tick()) {
     case TickResult::Nothing:
         return;
     case TickResult::Hit:
         ShowCounter(lblFound, Label2, board.FoundCount);
+        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
         ChooseTarget();
         GameGrid->Repaint();
         return;
     case TickResult::LastFound:
         ShowCounter(lblFound, Label2, board.FoundCount);
+        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
         EndOfGame();
         return;
     case TickResult::CanBeat:
@@ -301,8 +341,8 @@ void TGameForm::TimerTimer()
         SetTriesColor(kTriesRed);
         if (Settings.MustWin) {
             Timer->stop();
-            MessageDlg(QStringLiteral("Game stopped! \r\nSorry, but you cannot beat the best score!"),
-                       TMsgDlgType::Error, TMsgDlgButtons::Ok);
+            Say(SpokenText(GameStoppedText()));
+            MessageDlg(GameStoppedText(), TMsgDlgType::Error, TMsgDlgButtons::Ok);
             NewGame();
             Timer->start();
         }
@@ -317,8 +357,10 @@ void TGameForm::EndOfGame()
     QCoreApplication::processEvents();
     if (dlgScores && dlgScores->RecordBestScore(board.TryCount))
         dlgScores->exec();
-    else
-        MessageDlg(QStringLiteral("All done!"), TMsgDlgType::Information, TMsgDlgButtons::Ok);
+    else {
+        Say(SpokenText(AllDoneText()));
+        MessageDlg(AllDoneText(), TMsgDlgType::Information, TMsgDlgButtons::Ok);
+    }
     NewGame();
 }
 

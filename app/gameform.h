@@ -22,6 +22,7 @@ class QTimer;
 
 namespace pairlark {
 
+class Speech;
 class TAboutBox;
 class TdlgColors;
 class TdlgScores;
@@ -69,6 +70,11 @@ public:
     void SetRandomSource(RandomSource* rng) { rng_ = rng ? rng : &ownRng_; }
     std::function<int()> ScreenWidth;
 
+    // The voice that speaks the prompts; none: silent. Not owned.
+    void SetSpeech(Speech* speech) { speech_ = speech; }
+    // Ctrl+M: the voice off or on, saying so once.
+    void SpeakToggle();
+
     int BoardAreaWidth() const { return boardAreaWidth_; }
     int BoardAreaHeight() const { return boardAreaHeight_; }
     bool Activated() const { return activated_; }
@@ -97,9 +103,13 @@ private:
     void EndOfGame();
     void RepaintSquare(int16_t cell);
     void SetTriesColor(TColor c);
+    // Hands a sentence to the voice while the player has it on.
+    void Say(const QString& sentence);
+    bool HasPicture(int item) const;
 
     TimeSeededRandom ownRng_;
     RandomSource* rng_ = &ownRng_;
+    Speech* speech_ = nullptr;
     int16_t boardAreaWidth_ = 0;
     int16_t boardAreaHeight_ = 0;
     bool activated_ = false;

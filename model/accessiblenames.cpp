@@ -84,15 +84,20 @@ Lab ToLab(int r, int g, int b)
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
-QString Fill(int item, const GameSettings& s)
+}  // namespace
+
+QString PictureName(int item)
+{
+    return item < 0 || item >= kMaxItems ? QString() : QString::fromLatin1(kPictureItems[size_t(item)].name);
+}
+
+QString FillName(int item, const GameSettings& s)
 {
     QString fill = ColorName(s.Palette[item]);
     if (s.PaletteStyles[item] != 0)  // 0 is solid; every other style is drawn as lines
         fill += QStringLiteral(", hatched");
     return fill;
 }
-
-}  // namespace
 
 QString ColorName(TColor color)
 {
@@ -116,13 +121,13 @@ QString ItemName(int item, const GameSettings& s, bool hasPicture)
         return QString();
     QStringList parts;
     if (s.ShowPictures && hasPicture)
-        parts << QString::fromLatin1(kPictureItems[size_t(item)].name);
+        parts << PictureName(item);
     if (s.ShowLetters)
         parts << QStringLiteral("letter %1").arg(QLatin1Char(ItemLetter(item)));
     if (s.ShowNumbers)
         parts << QStringLiteral("number %1").arg(ItemNumber(item));
     if (s.ShowColors)
-        parts << (parts.isEmpty() ? Fill(item, s) : QStringLiteral("on ") + Fill(item, s));
+        parts << (parts.isEmpty() ? FillName(item, s) : QStringLiteral("on ") + FillName(item, s));
     return parts.isEmpty() ? QStringLiteral("blank") : parts.join(QStringLiteral(", "));
 }
 

@@ -28,6 +28,7 @@
 
 #include "model/board.h"
 #include "app/readahead.h"
+#include "app/speech.h"
 #include "app/windows.h"
 #include "platform/drawgrid.h"
 #include "platform/messagebox.h"
@@ -211,6 +212,14 @@ public:
             QPainter(&shot).fillRect(hidden, Qt::black);
         return shot;
     }
+
+    // The main window's parts a test reads or drives.
+    Board& board() { return form->board; }
+    GameSettings& settings() { return form->Settings; }
+    QTimer* timer() { return form->Timer; }
+    void Tick() { form->TimerTimer(); }
+    void SaveSettings() { form->SaveSettings(); }
+    void SetSpeech(Speech* speech) { form->SetSpeech(speech); }
 
     QString StyleColorOfTries() const { return form->lblTries->palette().color(QPalette::WindowText).name(); }
 
