@@ -6,6 +6,8 @@ pkgs=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsimpleini-dev libfontconfig-dev
+  qt6-speech-dev qt6-declarative-dev
+  qt6-speech-speechd-plugin speech-dispatcher qt6-speech-flite-plugin flite pulseaudio
   fonts-liberation fonts-noto-color-emoji
   clang libclang-rt-14-dev
   xvfb xauth imagemagick x11-utils xdotool
