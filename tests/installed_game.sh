@@ -34,7 +34,12 @@ start_xvfb
 play() {
   local name=$1 home=$2 cols=$3 rows=$4
   mkdir -p "$home"
-  (cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/.config" exec "$program" >"$tmp/$name.log" 2>&1) &
+  # The voice's speech-dispatcher, should the game start one, keeps its
+  # socket and log in a runtime folder of this game's own, not in the home.
+  local runtime="$tmp/$name-runtime"
+  mkdir -m 700 "$runtime"
+  (cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$runtime" \
+    exec "$program" >"$tmp/$name.log" 2>&1) &
   game=$!
   wait_window Pairlark
   local blue
@@ -71,6 +76,23 @@ play() {
   kill "$game"
   wait "$game" 2>/dev/null || true
   game=""
+  end_speech_dispatcher "$runtime"
+}
+
+# Ends the speech-dispatcher a game started in the runtime folder $1, if any,
+# by the pid it wrote there; it may take its time over a TERM.
+end_speech_dispatcher() {
+  local f pid i
+  for f in "$1"/speech-dispatcher/pid/*.pid; do
+    [ -f "$f" ] || continue
+    pid=$(cat "$f")
+    kill "$pid" 2>/dev/null || continue
+    for ((i = 0; i < 30; i++)); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+  done
 }
 
 # Checks that $3 is a best score of at least that many tries, held by $1,
