@@ -72,6 +72,7 @@ public:
 
     // The voice that speaks the prompts; none: silent. Not owned.
     void SetSpeech(Speech* speech) { speech_ = speech; }
+    Speech* GetSpeech() const { return speech_; }
     // Ctrl+M: the voice off or on, saying so once.
     void SpeakToggle();
 

@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QTextToSpeech>
+#include <QTimer>
 #include <optional>
 #include <utility>
 
@@ -15,6 +16,8 @@ namespace pairlark {
 Q_LOGGING_CATEGORY(lcSpeech, "pairlark.speech", QtInfoMsg)
 
 namespace {
+
+constexpr int kLongestStartMs = 5000;
 
 QString StateName(QTextToSpeech::State s)
 {
@@ -78,6 +81,19 @@ public:
                 qCDebug(lcSpeech).noquote() << "state" << StateName(s)
                                             << (s == QTextToSpeech::Error ? engine_->errorString() : QString());
                 emit StateChanged(StateName(s));
+                if (s == QTextToSpeech::Speaking) {
+                    startWatch_.stop();
+                    return;
+                }
+                busy_ = false;
+                SpeakPending();
+            });
+            // An engine that never starts a sentence it was given must not
+            // keep the ones after it waiting for ever.
+            startWatch_.setSingleShot(true);
+            startWatch_.setInterval(kLongestStartMs);
+            connect(&startWatch_, &QTimer::timeout, this, [this] {
+                busy_ = false;
                 SpeakPending();
             });
             SpeakPending();
@@ -98,13 +114,16 @@ signals:
     void StateChanged(const QString& state);
 
 private:
-    // The engine's own say() would cut off a sentence being spoken.
+    // The engine's own say() would cut off a sentence being spoken, also
+    // one it has been given but not yet reported as begun.
     void SpeakPending()
     {
-        if (!engine_ || pending_.isEmpty() || engine_->state() == QTextToSpeech::Speaking)
+        if (!engine_ || pending_.isEmpty() || busy_ || engine_->state() == QTextToSpeech::Speaking)
             return;
         const QString sentence = std::exchange(pending_, QString());
         qCDebug(lcSpeech).noquote() << "say" << sentence;
+        busy_ = true;
+        startWatch_.start();
         engine_->say(sentence);
     }
 
@@ -112,6 +131,8 @@ private:
     QString language_;
     QTextToSpeech* engine_ = nullptr;
     QString pending_;
+    bool busy_ = false;  // given a sentence that has not ended
+    QTimer startWatch_{this};
 };
 
 TextToSpeechVoice::TextToSpeechVoice(const QStringList& engines, const QString& language, QObject* parent)
