@@ -58,6 +58,25 @@ private slots:
         QTRY_VERIFY(w.paints > 0);
         QCOMPARE(w.activations, 0);
     }
+
+    void laterWorkRunsOnceAfterTheFirstFrame()
+    {
+        Probe w;
+        w.resize(200, 100);
+        int runs = 0, paintsWhenRun = -1;
+        AfterFirstFrame(w, [&] {
+            ++runs;
+            paintsWhenRun = w.paints;
+        });
+        HoldFirstFrame(w);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(paintsWhenRun > 0);
+        w.update();
+        QTest::qWait(50);
+        QCOMPARE(runs, 1);
+    }
 };
 
 QTEST_MAIN(TestFirstFrame)
