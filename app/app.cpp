@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTimer>
 #include <QToolTip>
 
 #include "app/firstframe.h"
@@ -13,6 +14,12 @@
 #include "platform/canvas.h"
 
 namespace pairlark {
+
+namespace {
+
+constexpr int kVoiceAfterFirstFrameMs = 300;
+
+}  // namespace
 
 int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& started)
 {
@@ -52,7 +59,12 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     // otherwise be loaded before the player sees anything.
     TextToSpeechVoice voice(PreferredSpeechEngines(), SpokenLanguage());
     form.SetSpeech(&voice);
-    AfterFirstFrame(form, [&voice] { voice.Start(); });
+    // Not at the first paint itself: the first screen's last frames follow
+    // it, and making the engine beside them put the last one some 5 ms
+    // later, as seen from outside (bench/run.sh).
+    AfterFirstFrame(form, [&voice] {
+        QTimer::singleShot(kVoiceAfterFirstFrameMs, &voice, [&voice] { voice.Start(); });
+    });
 
     if (started)
         started(form);

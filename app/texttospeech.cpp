@@ -28,13 +28,13 @@ QString StateName(QTextToSpeech::State s)
 // country first ("en_GB" before "en_US" for a British desktop).
 std::optional<QLocale> VoiceLocale(const QList<QLocale>& offered, const QString& language)
 {
-    const QLocale want(language);
-    const QLocale desktop = QLocale::system();
+    const QLocale::Language want = QLocale(language).language();
+    const QLocale::Territory desktop = QLocale::system().territory();
     std::optional<QLocale> any;
     for (const QLocale& l : offered) {
-        if (l.language() != want.language())
+        if (l.language() != want)
             continue;
-        if (l.territory() == desktop.territory() || (want.territory() != QLocale::AnyTerritory && l.territory() == want.territory()))
+        if (l.territory() == desktop)
             return l;
         if (!any)
             any = l;

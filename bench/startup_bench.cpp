@@ -210,7 +210,8 @@ int RunSpeech(int argc, char* argv[])
                 if (timing.clock.elapsed() > 120000 || form.board.FoundCount >= 24)
                     report();
                 // The previous prompt has been spoken, and the tick has judged the last click.
-                if (timing.speaking || timing.awaitingPrompt || form.board.CellState[form.board.TargetCell] != pairlark::cellHidden)
+                if (timing.speaking || timing.awaitingPrompt ||
+                    form.board.CellState[form.board.TargetCell] != pairlark::cellHidden)
                     return;
                 const int rows = form.board.LastRow + 1;
                 bool can = true;

@@ -116,9 +116,11 @@ private slots:
         f.ClickSquare(0);
         f.Tick();
         QCOMPARE(f.shown.size(), size_t(1));
-        QCOMPARE(f.shown[0].request.text, QStringLiteral("Game stopped! \r\nSorry, but you cannot beat the best score!"));
-        QCOMPARE(saidWhenShown, QStringList({QStringLiteral("Find the strawberry."), QStringLiteral("That is the apple."),
-                                             QStringLiteral("Game stopped! Sorry, but you cannot beat the best score!")}));
+        QCOMPARE(f.shown[0].request.text,
+                 QStringLiteral("Game stopped! \r\nSorry, but you cannot beat the best score!"));
+        QCOMPARE(saidWhenShown,
+                 QStringList({QStringLiteral("Find the strawberry."), QStringLiteral("That is the apple."),
+                              QStringLiteral("Game stopped! Sorry, but you cannot beat the best score!")}));
         // And the new game's first item after it.
         QCOMPARE(voice.said.size(), 4);
         QVERIFY(voice.said.last().startsWith(QStringLiteral("Find the ")));
