@@ -42,10 +42,7 @@ cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null || true
-  # The speech-dispatcher the games started, by the pid it wrote.
-  for f in "$tmp"/pulse/runtime/speech-dispatcher/pid/*.pid; do
-    [ -f "$f" ] && kill -KILL "$(cat "$f")" 2>/dev/null || true
-  done
+  end_speech_dispatcher "$tmp/pulse/runtime"
   rm -rf "$tmp"
 }
 trap cleanup EXIT

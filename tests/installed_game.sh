@@ -79,22 +79,6 @@ play() {
   end_speech_dispatcher "$runtime"
 }
 
-# Ends the speech-dispatcher a game started in the runtime folder $1, if any,
-# by the pid it wrote there; it may take its time over a TERM.
-end_speech_dispatcher() {
-  local f pid i
-  for f in "$1"/speech-dispatcher/pid/*.pid; do
-    [ -f "$f" ] || continue
-    pid=$(cat "$f")
-    kill "$pid" 2>/dev/null || continue
-    for ((i = 0; i < 30; i++)); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-  done
-}
-
 # Checks that $3 is a best score of at least that many tries, held by $1,
 # in $1's own settings file under the home folder $2.
 check_scores() {
