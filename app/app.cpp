@@ -3,16 +3,26 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTimer>
 #include <QToolTip>
 
 #include "app/display.h"
+#include "app/firstframe.h"
 #include "app/readahead.h"
+#include "app/texttospeech.h"
 #include "app/translations.h"
 #include "app/windows.h"
+#include "model/spokenprompts.h"
 #include "platform/canvas.h"
 #include "platform/palette.h"
 
 namespace pairlark {
+
+namespace {
+
+constexpr int kVoiceAfterFirstFrameMs = 300;
+
+}  // namespace
 
 int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& started)
 {
@@ -52,6 +62,17 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     fonts.Wait();
     GameWindows windows = CreateGameWindows(files);
     TGameForm& form = *windows.GameForm;
+    // The first game's prompt waits in the voice's queue until the engine is
+    // made, after the first frame: its plugin and Qt Multimedia would
+    // otherwise be loaded before the player sees anything.
+    TextToSpeechVoice voice(PreferredSpeechEngines(), SpokenLanguage());
+    form.SetSpeech(&voice);
+    // Not at the first paint itself: the first screen's last frames follow
+    // it, and making the engine beside them put the last one some 5 ms
+    // later, as seen from outside (bench/run.sh).
+    AfterFirstFrame(form, [&voice] {
+        QTimer::singleShot(kVoiceAfterFirstFrameMs, &voice, [&voice] { voice.Start(); });
+    });
 
     if (started)
         started(form);
@@ -59,7 +80,9 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     // Without a window manager nothing activates a window unless asked, and
     // the first activation starts the first game.
     form.activateWindow();
-    return app.exec();
+    const int result = app.exec();
+    form.SetSpeech(nullptr);
+    return result;
 }
 
 }  // namespace pairlark

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <cmath>
 
@@ -17,7 +18,9 @@
 #include "dialogs/colorset.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/scores.h"
+#include "app/speech.h"
 #include "model/accessiblenames.h"
+#include "model/spokenprompts.h"
 #include "drawing/drawing.h"
 #include "drawing/glyphs.h"
 #include "platform/messagebox.h"
@@ -146,6 +149,9 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
     setTabOrder(btnScores, btnExit);
     GameGrid->setFocus();
 
+    auto* speakToggle = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    connect(speakToggle, &QShortcut::activated, this, [this] { SpeakToggle(); });
+
     Timer = new QTimer(this);
     Timer->setInterval(kTimerInterval);
     connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
@@ -232,7 +238,32 @@ void TGameForm::NewGame()
 
 void TGameForm::ChooseTarget()
 {
-    PaintTarget(board.ChooseTargetCell(*rng_));
+    const int item = board.ChooseTargetCell(*rng_);
+    PaintTarget(item);
+    Say(ItemSentence(SpokenEvent::NewItem, item, Settings, HasPicture(item)));
+}
+
+bool TGameForm::HasPicture(int item) const
+{
+    return item >= 0 && item < kMaxItems && Pictures.Pictures[item].Present();
+}
+
+void TGameForm::Say(const QString& sentence)
+{
+    if (speech_ && Settings.Speak)
+        speech_->Say(sentence);
+}
+
+void TGameForm::SpeakToggle()
+{
+    // Said while the voice is on, so that both are heard.
+    if (Settings.Speak) {
+        Say(VoiceOffText());
+        Settings.Speak = 0;
+    } else {
+        Settings.Speak = 1;
+        Say(VoiceOnText());
+    }
 }
 
 void TGameForm::PaintTarget(int item)
@@ -277,6 +308,11 @@ void TGameForm::GameGridSelectCell(int col, int row, bool&)
         ShowCounter(lblTries, Label3, board.TryCount);
     RepaintSquare(r.covered);
     RepaintSquare(r.shown);
+    // A wrong square still teaches a name; the right one is told by the tick.
+    if (r.shown >= 0 && r.shown != board.TargetCell) {
+        const int item = board.CellItem[r.shown];
+        Say(ItemSentence(SpokenEvent::WrongSquare, item, Settings, HasPicture(item)));
+    }
 }
 
 void TGameForm::SetTriesColor(TColor c)
@@ -291,16 +327,20 @@ void TGameForm::SetTriesColor(TColor c)
 
 void TGameForm::TimerTimer()
 {
+    // The square the tick judges, before a hit moves the item to find on.
+    const int target = board.TargetCell >= 0 ? board.CellItem[board.TargetCell] : -1;
     switch (board.Tick()) {
     case TickResult::Nothing:
         return;
     case TickResult::Hit:
         ShowCounter(lblFound, Label2, board.FoundCount);
+        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
         ChooseTarget();
         GameGrid->Repaint();
         return;
     case TickResult::LastFound:
         ShowCounter(lblFound, Label2, board.FoundCount);
+        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
         EndOfGame();
         return;
     case TickResult::CanBeat:
@@ -310,8 +350,8 @@ void TGameForm::TimerTimer()
         SetTriesColor(kTriesRed);
         if (Settings.MustWin) {
             Timer->stop();
-            MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "Game stopped! \r\nSorry, but you cannot beat the best score!"),
-                       TMsgDlgType::Error, TMsgDlgButtons::Ok);
+            Say(SpokenText(GameStoppedText()));
+            MessageDlg(GameStoppedText(), TMsgDlgType::Error, TMsgDlgButtons::Ok);
             NewGame();
             Timer->start();
         }
@@ -326,8 +366,10 @@ void TGameForm::EndOfGame()
     QCoreApplication::processEvents();
     if (dlgScores && dlgScores->RecordBestScore(board.TryCount))
         dlgScores->exec();
-    else
-        MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "All done!"), TMsgDlgType::Information, TMsgDlgButtons::Ok);
+    else {
+        Say(SpokenText(AllDoneText()));
+        MessageDlg(AllDoneText(), TMsgDlgType::Information, TMsgDlgButtons::Ok);
+    }
     NewGame();
 }
 

@@ -31,6 +31,7 @@ struct FormProbe;
 namespace pairlark {
 
 struct GameWindows;
+class Speech;
 class TAboutBox;
 class TdlgColors;
 class TdlgScores;
@@ -44,6 +45,9 @@ public:
     // generator. Without a settings file given it lies beside the executable.
     explicit TGameForm(QWidget* parent = nullptr, const FileLocations& files = {});
     ~TGameForm() override;
+
+    // The voice that speaks the prompts; none: silent. Not owned.
+    void SetSpeech(Speech* speech) { speech_ = speech; }
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -89,6 +93,10 @@ private:
     void SetRandomSource(RandomSource* rng) { rng_ = rng ? rng : &ownRng_; }
     std::function<int()> ScreenWidth;
 
+    Speech* GetSpeech() const { return speech_; }
+    // Ctrl+M: the voice off or on, saying so once.
+    void SpeakToggle();
+
     int BoardAreaWidth() const { return boardAreaWidth_; }
     int BoardAreaHeight() const { return boardAreaHeight_; }
     bool Activated() const { return activated_; }
@@ -113,9 +121,13 @@ private:
     void EndOfGame();
     void RepaintSquare(int16_t cell);
     void SetTriesColor(TColor c);
+    // Hands a sentence to the voice while the player has it on.
+    void Say(const QString& sentence);
+    bool HasPicture(int item) const;
 
     TimeSeededRandom ownRng_;
     RandomSource* rng_ = &ownRng_;
+    Speech* speech_ = nullptr;
     int16_t boardAreaWidth_ = 0;
     int16_t boardAreaHeight_ = 0;
     bool activated_ = false;

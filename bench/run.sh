@@ -5,7 +5,9 @@
 # from exec to the last frame of the first screen (framewatch), peak RSS, and
 # CPU time while left alone on a board. Game and floor alternate in one run and
 # the medians of the pairwise ratios are given, as absolute times drift.
-# Runs on a virtual display of its own with no window manager.
+# Runs on a virtual display of its own with no window manager, with a
+# PulseAudio server of its own whose only sink is a null one, so that the
+# installed speech engine speaks for real and is heard by nobody.
 #   PAIRS (15), HOLD_MS (1500), IDLE_SECONDS (60; 0 skips), PAIRLARK_TOOLS
 #   (the folder of framewatch.c and floor.cpp; ../shared/tools by default).
 set -euo pipefail
@@ -34,10 +36,13 @@ g++ -O2 -fPIC -o "$out/tools/floor" "$tools/floor.cpp" $(pkg-config --cflags --l
 
 tmp=$(mktemp -d)
 xvfb=
+PULSE_PID=
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null || true
+  end_speech_dispatcher "$tmp/pulse/runtime"
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -47,8 +52,8 @@ xvfb=$XVFB_PID
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "bench/run.sh: Xvfb did not answer" >&2; exit 1; }
 unset QT_STYLE_OVERRIDE
-export XDG_RUNTIME_DIR=$tmp/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. tests/audiosink.sh
+start_null_sink "$tmp/pulse"  # exports XDG_RUNTIME_DIR
 
 game=$out/pairlark
 floor=$out/tools/floor

@@ -5,6 +5,9 @@
 //     painted floor window; their ratio (median of several runs each)
 //   - peak resident memory of both at that moment
 //   - the time of a full repaint of a 5 x 5 board
+//   - over one 5 x 5 game, the time from a new item on the panel to the
+//     speech engine speaking (the installed engine, on whatever audio
+//     server XDG_RUNTIME_DIR leads to; bench/run.sh starts a silent one)
 // Run from the directory that holds the pictures (bench/run.sh does).
 
 #include <QApplication>
@@ -12,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLoggingCategory>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +27,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/speech.h"
 #include "model/board.h"
 #include "app/gameform.h"
 
@@ -30,6 +36,16 @@ namespace pairlark::bench {
 // What the measurements reach inside the main window.
 struct FormProbe {
     static TDrawGrid* Grid(TGameForm& form) { return form.GameGrid; }
+    static Board& BoardOf(TGameForm& form) { return form.board; }
+    static GameSettings& SettingsOf(TGameForm& form) { return form.Settings; }
+    static Speech* SpeechOf(TGameForm& form) { return form.GetSpeech(); }
+    static void FormActivate(TGameForm& form) { form.FormActivate(); }
+    static void NewGame(TGameForm& form) { form.NewGame(); }
+    static void SelectCell(TGameForm& form, int col, int row)
+    {
+        bool can = true;
+        form.GameGridSelectCell(col, row, can);
+    }
     // The first game on a 5 x 5 board with a mix of looks: covered,
     // uncovered with a picture, found.
     static void MixedBoard(TGameForm& form)
@@ -127,6 +143,112 @@ int RunRepaint(int argc, char* argv[])
     });
 }
 
+// Notes when each new item's prompt is handed over, and, from the speech
+// log, when the engine starts to speak after it.
+class SpeechTiming : public pairlark::Speech {
+public:
+    void Say(const QString& sentence) override
+    {
+        if (sentence.startsWith(QStringLiteral("Find "))) {
+            itemAt = clock.nsecsElapsed();
+            prompt = sentence;
+            awaitingSound = awaitingPrompt = true;
+        }
+        inner->Say(sentence);
+    }
+
+    void Log(const QString& message)
+    {
+        const qint64 now = clock.nsecsElapsed();
+        if (message.startsWith(QStringLiteral("engine ")))
+            engine = message;
+        else if (message.startsWith(QStringLiteral("say ")))
+            lastSaid = message.mid(4);
+        else if (message.startsWith(QStringLiteral("state "))) {
+            speaking = message.startsWith(QStringLiteral("state Speaking"));
+            if (!speaking)
+                return;
+            if (awaitingSound)
+                toSound.push_back(double(now - itemAt) / 1e6);
+            if (awaitingPrompt && lastSaid == prompt)
+                toPrompt.push_back(double(now - itemAt) / 1e6);
+            awaitingPrompt = awaitingPrompt && lastSaid != prompt;
+            awaitingSound = false;
+        }
+    }
+
+    pairlark::Speech* inner = nullptr;
+    QElapsedTimer clock;
+    qint64 itemAt = 0;
+    QString prompt, lastSaid, engine;
+    bool awaitingSound = false, awaitingPrompt = false, speaking = false;
+    std::vector<double> toSound, toPrompt;
+};
+
+SpeechTiming* speechTiming = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void SpeechLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (speechTiming && context.category && QByteArray(context.category) == "pairlark.speech")
+        speechTiming->Log(message);
+    else
+        previousHandler(type, context, message);
+}
+
+double MedianOf(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Plays one 5 x 5 game, each square found at the first try once the voice
+// has fallen silent, and prints the medians; the last square is left, so
+// that no end-of-game box comes up.
+int RunSpeech(int argc, char* argv[])
+{
+    static SpeechTiming timing;
+    speechTiming = &timing;
+    QLoggingCategory::setFilterRules(QStringLiteral("pairlark.speech.debug=true"));
+    previousHandler = qInstallMessageHandler(SpeechLog);
+    return pairlark::RunGame(argc, argv, [](pairlark::TGameForm& form) {
+        timing.inner = FormProbe::SpeechOf(form);
+        form.SetSpeech(&timing);
+        timing.clock.start();
+        QTimer::singleShot(0, &form, [&form] {
+            FormProbe::FormActivate(form);
+            FormProbe::SettingsOf(form).LastRow = 4;
+            FormProbe::SettingsOf(form).LastCol = 4;
+            FormProbe::SettingsOf(form).Speak = 1;
+            FormProbe::NewGame(form);
+            timing.toSound.clear();  // the first game's prompt waited for the engine
+            timing.toPrompt.clear();
+            auto* driver = new QTimer(&form);
+            driver->setInterval(50);
+            QObject::connect(driver, &QTimer::timeout, &form, [&form] {
+                const auto report = [] {
+                    std::printf("speech %zu %.0f %.0f %s\n", timing.toPrompt.size(), MedianOf(timing.toSound),
+                                MedianOf(timing.toPrompt), qPrintable(timing.engine));
+                    std::fflush(stdout);
+                    _exit(0);
+                };
+                if (timing.clock.elapsed() > 120000 || FormProbe::BoardOf(form).FoundCount >= 24)
+                    report();
+                // The previous prompt has been spoken, and the tick has judged the last click.
+                if (timing.speaking || timing.awaitingPrompt ||
+                    FormProbe::BoardOf(form).CellState[FormProbe::BoardOf(form).TargetCell] != pairlark::cellHidden)
+                    return;
+                const int rows = FormProbe::BoardOf(form).LastRow + 1;
+                FormProbe::SelectCell(form, FormProbe::BoardOf(form).TargetCell / rows,
+                                      FormProbe::BoardOf(form).TargetCell % rows);
+            });
+            driver->start();
+        });
+    });
+}
+
 struct Run {
     double ms;
     long rssKb;
@@ -163,6 +285,8 @@ int main(int argc, char* argv[])
         return RunGameChild(argc, argv);
     if (argc >= 2 && QByteArray(argv[1]) == "--repaint")
         return RunRepaint(argc, argv);
+    if (argc >= 2 && QByteArray(argv[1]) == "--speech")
+        return RunSpeech(argc, argv);
 
     QCoreApplication app(argc, argv);
     constexpr int kRuns = 11;
@@ -183,6 +307,12 @@ int main(int argc, char* argv[])
     r.waitForFinished(60000);
     const QByteArray repaint = r.readAllStandardOutput().trimmed();
 
+    QProcess sp;
+    sp.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sp.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--speech")});
+    sp.waitForFinished(180000);
+    const QList<QByteArray> speech = sp.readAllStandardOutput().trimmed().split(' ');
+
     const double gm = Median(game), fm = Median(floor);
     std::printf("start-up to first painted board: %.1f ms (median of %d)\n", gm, kRuns);
     std::printf("start-up of the bare Qt floor:   %.1f ms\n", fm);
@@ -191,5 +321,11 @@ int main(int argc, char* argv[])
     std::printf("peak RSS floor: %ld KiB\n", floorRss);
     std::printf("peak RSS ratio: %.2f\n", double(gameRss) / double(floorRss));
     std::printf("full 5 x 5 repaint: %s us\n", repaint.startsWith("repaint ") ? repaint.mid(8).constData() : "?");
+    if (speech.size() >= 4 && speech[0] == "speech")
+        std::printf("voice, %s new items (%s): new item to the engine speaking %s ms, to its prompt %s ms "
+                    "(medians)\n", speech[1].constData(), speech.mid(4).join(' ').constData(), speech[2].constData(),
+                    speech[3].constData());
+    else
+        std::printf("voice: no figures (no engine or no audio device)\n");
     return 0;
 }

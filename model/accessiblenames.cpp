@@ -84,7 +84,14 @@ Lab ToLab(int r, int g, int b)
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
-QString Fill(int item, const GameSettings& s)
+}  // namespace
+
+QString PictureName(int item)
+{
+    return item < 0 || item >= kMaxItems ? QString() : QCoreApplication::translate("pairlark::Items", kPictureItems[size_t(item)].name);
+}
+
+QString FillName(int item, const GameSettings& s)
 {
     const QString colour = ColorName(s.Palette[item]);
     // 0 is solid; every other style is drawn as lines.
@@ -92,8 +99,6 @@ QString Fill(int item, const GameSettings& s)
         return colour;
     return QCoreApplication::translate("pairlark::AccessibleNames", "%1, hatched").arg(colour);
 }
-
-}  // namespace
 
 QString ColorName(TColor color)
 {
@@ -119,7 +124,7 @@ QString Marks(int item, const GameSettings& s)
 {
     const QString letter = QString(QLatin1Char(ItemLetter(item)));
     const QString number = QString::number(ItemNumber(item));
-    const QString fill = s.ShowColors ? Fill(item, s) : QString();
+    const QString fill = s.ShowColors ? FillName(item, s) : QString();
     if (s.ShowLetters && s.ShowNumbers && s.ShowColors)
         return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, number %2, on %3")
             .arg(letter, number, fill);
@@ -147,7 +152,7 @@ QString ItemName(int item, const GameSettings& s, bool hasPicture)
     const QString marks = Marks(item, s);
     if (!(s.ShowPictures && hasPicture))
         return marks.isEmpty() ? QCoreApplication::translate("pairlark::AccessibleNames", "blank") : marks;
-    const QString name = QCoreApplication::translate("pairlark::Items", kPictureItems[size_t(item)].name);
+    const QString name = PictureName(item);
     if (marks.isEmpty())
         return name;
     if (!s.ShowLetters && !s.ShowNumbers)

@@ -13,6 +13,13 @@ namespace pairlark {
 // "light blue", "dark grey"...), by distance in CIELAB.
 QString ColorName(TColor color);
 
+// The name of item n's picture: "banana".
+QString PictureName(int item);
+
+// Item n's fill: its colour's name, with ", hatched" for a hatch: "red",
+// "red, hatched".
+QString FillName(int item, const GameSettings& settings);
+
 // The item as the game shows it with these settings, parts in the order
 // picture, letter, number, fill: "banana", "red, hatched", "letter C",
 // "number 2", "letter C, number 2, on red". "blank" when nothing shows but

@@ -34,6 +34,7 @@ struct GameSettings {
     uint8_t ShowNumbers = 0;
     uint8_t ShowPictures = 1;
     uint8_t MustWin = 0;
+    uint8_t Speak = 1;  // spoken prompts, where a speech engine is installed
     std::array<TColor, kMaxItems> Palette = DefaultPalette;
     std::array<uint8_t, kMaxItems> PaletteStyles{};
 

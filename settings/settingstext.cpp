@@ -149,6 +149,7 @@ void ParseSettings(std::string_view text, GameSettings& s, TBestScores& scores)
     s.ShowColors = r.Switch("ShowColors", defaults.ShowColors);
     s.ShowPictures = r.Switch("ShowPictures", defaults.ShowPictures);
     s.MustWin = r.Switch("MustWin", defaults.MustWin);
+    s.Speak = r.Switch("Speak", defaults.Speak);
     for (int n = 0; n < kMaxItems; ++n) {
         s.Palette[n] = static_cast<TColor>(
             r.Int(kColors, Key("Color", n), static_cast<int32_t>(DefaultPalette[n])));
@@ -175,6 +176,7 @@ std::string RenderSettings(std::string_view existing, const GameSettings& s, con
     put(kSettings, "ShowLetters", num(s.ShowLetters ? 1 : 0));
     put(kSettings, "ShowPictures", num(s.ShowPictures ? 1 : 0));
     put(kSettings, "MustWin", num(s.MustWin ? 1 : 0));
+    put(kSettings, "Speak", num(s.Speak ? 1 : 0));
     for (int n = 0; n < kMaxItems; ++n) {
         put(kColors, Key("Color", n), num(static_cast<int32_t>(s.Palette[n])));
         put(kStyles, Key("Style", n), num(s.PaletteStyles[n]));

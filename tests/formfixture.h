@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "model/board.h"
+#include "app/speech.h"
 #include "app/windows.h"
 #include "platform/drawgrid.h"
 #include "platform/messagebox.h"
@@ -248,6 +249,9 @@ public:
     {
         return {form->BitBtn1, form->btnAbout, form->btnColors, form->btnScores, form->btnExit};
     }
+
+    void SaveSettings() { form->SaveSettings(); }
+    void SetSpeech(Speech* speech) { form->SetSpeech(speech); }
 
     QString StyleColorOfTries() const { return form->lblTries->palette().color(QPalette::WindowText).name(); }
 

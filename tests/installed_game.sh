@@ -37,7 +37,12 @@ start_xvfb
 play() {
   local name=$1 home=$2 cols=$3 rows=$4
   mkdir -p "$home"
-  (cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/.config" exec "$program" >"$tmp/$name.log" 2>&1) &
+  # The voice's speech-dispatcher, should the game start one, keeps its
+  # socket and log in a runtime folder of this game's own, not in the home.
+  local runtime="$tmp/$name-runtime"
+  mkdir -m 700 "$runtime"
+  (cd "$home" && HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$runtime" \
+    exec "$program" >"$tmp/$name.log" 2>&1) &
   game=$!
   wait_window Pairlark
   local blue
@@ -74,6 +79,7 @@ play() {
   kill "$game"
   wait "$game" 2>/dev/null || true
   game=""
+  end_speech_dispatcher "$runtime"
 }
 
 # Checks that $3 is a best score of at least that many tries, held by $1,

@@ -54,6 +54,7 @@ Loaded Unusual(int variant)
     l.s.ShowNumbers = 1;
     l.s.ShowPictures = uint8_t(1 - variant);
     l.s.MustWin = 1;
+    l.s.Speak = 0;
     for (int n = 0; n < kMaxItems; ++n) {
         l.s.Palette[n] = TColor(0x00010203 * (n + 1) + TColor(variant));
         l.s.PaletteStyles[n] = uint8_t(n % 2 ? 5 : variant);
@@ -126,6 +127,9 @@ private slots:
         row("ShowColors 65536 is on", "[Settings]\nShowColors=65536\n", "ShowColors", 1);
         row("ShowColors -1 is on", "[Settings]\nShowColors=-1\n", "ShowColors", 1);
         row("MustWin 1", "[Settings]\nMustWin=1\n", "MustWin", 1);
+        row("Speak missing speaks", "[Settings]\nMustWin=1\n", "Speak", 1);
+        row("Speak 0", "[Settings]\nSpeak=0\n", "Speak", 0);
+        row("Speak word keeps default", "[Settings]\nSpeak=no\n", "Speak", 1);
         row("Score9 65545", "[Scores]\nScore9=65545\n", "Score9", 9);
         row("Score9 40000 negative", "[Scores]\nScore9=40000\n", "Score9", 40000 - 65536);
         row("Score9 out of range", "[Scores]\nScore9=99999999999\n", "Score9", 0);
@@ -147,6 +151,7 @@ private slots:
             {QStringLiteral("ShowPictures"), [&] { return qint64(l.s.ShowPictures); }},
             {QStringLiteral("ShowColors"), [&] { return qint64(l.s.ShowColors); }},
             {QStringLiteral("MustWin"), [&] { return qint64(l.s.MustWin); }},
+            {QStringLiteral("Speak"), [&] { return qint64(l.s.Speak); }},
             {QStringLiteral("Score9"), [&] { return qint64(l.b[9].Score); }},
             {QStringLiteral("Style3"), [&] { return qint64(l.s.PaletteStyles[3]); }},
         };
@@ -334,11 +339,43 @@ private slots:
         QVERIFY(read.b == written.b);
         const QByteArray text = ReadAll(file);
         QVERIFY(text.startsWith("[Settings]\nRows=2\nCols=3\nShowColors=1\nShowNumbers=1\nShowLetters=1\n"
-                                "ShowPictures=0\nMustWin=1\n"));
+                                "ShowPictures=0\nMustWin=1\nSpeak=0\n"));
         QVERIFY(text.contains("\nColor3=-1\n"));
         QVERIFY(text.contains("\nStyle0=1\n"));
         QVERIFY(text.contains("\nScore7=-12\n"));
         QVERIFY(text.contains("\nName5=\n"));
+    }
+
+    // A file from before the voice: it reads as it did, with the voice on,
+    // and a save adds the one key beside the others, changing nothing else.
+    void aFileWithoutSpeakReadsAndWritesAsBefore_data()
+    {
+        QTest::addColumn<int>("speak");
+        QTest::newRow("kept on") << 1;
+        QTest::newRow("turned off") << 0;
+    }
+    void aFileWithoutSpeakReadsAndWritesAsBefore()
+    {
+        QFETCH(int, speak);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const Loaded before = Unusual(0);
+        QVERIFY(!SaveSettings(file, before.s, before.b));
+        QByteArray old = ReadAll(file);
+        QVERIFY(old.contains("MustWin=1\nSpeak=0\n"));
+        old.replace("Speak=0\n", "");
+        WriteAll(file, old);
+        Loaded read;
+        LoadSettings(file, read.s, read.b);
+        GameSettings expected = before.s;
+        expected.Speak = 1;
+        QCOMPARE(read.s, expected);
+        QVERIFY(read.b == before.b);
+        read.s.Speak = uint8_t(speak);
+        QVERIFY(!SaveSettings(file, read.s, read.b));
+        QByteArray withKey = old;
+        withKey.replace("MustWin=1\n", "MustWin=1\nSpeak=" + QByteArray::number(speak) + "\n");
+        QCOMPARE(ReadAll(file), withKey);
     }
 
     void unknownKeysAndCommentsSurviveAWrite()

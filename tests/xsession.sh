@@ -60,3 +60,19 @@ wait_cover_pixels() {
   echo "$n"
   [ "$n" -gt "$1" ]
 }
+
+# Ends the speech-dispatcher a game started in the runtime folder $1, if any,
+# by the pid it wrote there; it may take its time over a TERM.
+end_speech_dispatcher() {
+  local f pid i
+  for f in "$1"/speech-dispatcher/pid/*.pid; do
+    [ -f "$f" ] || continue
+    pid=$(cat "$f")
+    kill "$pid" 2>/dev/null || continue
+    for ((i = 0; i < 30; i++)); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+  done
+}

@@ -10,6 +10,13 @@ export NO_AT_BRIDGE=0 GTK_MODULES=
 # The names looked for are the English ones, whatever the machine's language.
 export LANGUAGE=C
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# The voice's speech-dispatcher, should the game start one, lives in a
+# runtime folder of this run's own and is ended with it.
+. "$here/../xsession.sh"
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'end_speech_dispatcher "$runtime"; rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
 timeout --kill-after=10 120 \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
   dbus-run-session -- /usr/bin/python3 "$here/board_tree.py" "$build"

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The voice of the game through Qt TextToSpeech, on a thread of its own:
+// making an engine can take seconds (speech-dispatcher is started on first
+// use), and none of that may hold up the board.
+
+#include <QObject>
+#include <QStringList>
+#include <QThread>
+#include <functional>
+
+#include "app/speech.h"
+
+namespace pairlark {
+
+class SpeechEngineHost;
+
+class TextToSpeechVoice : public QObject, public Speech {
+    Q_OBJECT
+public:
+    // engines: the Qt TextToSpeech engines to try, in order, among those
+    // installed; the first that has a voice for `language` speaks.
+    explicit TextToSpeechVoice(const QStringList& engines, const QString& language, QObject* parent = nullptr);
+    ~TextToSpeechVoice() override;
+
+    // Makes the engine; sentences said before wait for it. Once only.
+    void Start();
+    void Say(const QString& sentence) override;
+
+    // The engine reports (on this object's thread). Known states: "Ready",
+    // "Speaking", "Paused", "Error".
+signals:
+    void EngineChosen(const QString& engine, const QString& voice);  // empty: none speaks the language
+    void StateChanged(const QString& state);
+
+private:
+    QThread thread_;
+    SpeechEngineHost* host_;
+    bool started_ = false;
+};
+
+// The engines the game tries: the desktop's speech-dispatcher first (its
+// voices speak many languages), then Flite.
+QStringList PreferredSpeechEngines();
+
+}  // namespace pairlark

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the game's voice says: whole sentences, one pattern for each event
+// and each way an item can look, so that each language words them its own
+// way. The item names are those a screen reader hears (accessiblenames).
+
+#include <QString>
+
+#include "model/gamesettings.h"
+
+namespace pairlark {
+
+enum class SpokenEvent {
+    NewItem,      // "Find the banana."
+    WrongSquare,  // "That is the dog."
+    Found,        // "You found the banana!"
+};
+
+// The sentence for an item as the game shows it with these settings; empty
+// when nothing of the item shows (a missing picture alone). hasPicture: the
+// item's picture is loaded.
+QString ItemSentence(SpokenEvent event, int item, const GameSettings& settings, bool hasPicture);
+
+// The end of a game without a new best score, as its message shows it.
+QString AllDoneText();
+// The stop rule's message, as its box shows it (two lines).
+QString GameStoppedText();
+// A message as it is spoken: its line breaks as blanks.
+QString SpokenText(const QString& message);
+
+QString VoiceOnText();
+QString VoiceOffText();
+
+// The language these sentences are in ("en" until a translation says
+// otherwise), for choosing a voice that speaks it.
+QString SpokenLanguage();
+
+}  // namespace pairlark

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A voice that writes down what it is given instead of speaking it.
+
+#include <QStringList>
+
+#include "app/speech.h"
+
+namespace pairlark::test {
+
+class RecordingSpeech final : public Speech {
+public:
+    void Say(const QString& sentence) override { said << sentence; }
+    QStringList said;
+};
+
+}  // namespace pairlark::test

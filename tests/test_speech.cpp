@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the main window says, and when, through a voice that records instead
+// of speaking; the Speak setting and its key.
+#include <QtTest>
+
+#include "formfixture.h"
+#include "recordingspeech.h"
+
+using namespace pairlark;
+using namespace pairlark::test;
+
+namespace {
+
+// A 3 x 3 board dealt in order (square n holds item n), whose first item to
+// find is item 2 (the strawberry, C, 2, red); square 0 holds item 0 (the
+// apple, A, 0, white).
+void DealItemTwoFirst(FormFixture& f)
+{
+    for (int i = 0; i < 9; ++i)
+        f.rng.Push(0);
+    f.rng.Push(2);
+}
+
+}  // namespace
+
+class TestSpeech : public QObject {
+    Q_OBJECT
+private slots:
+    void eachKindOfItemIsSpokenAtEachEvent_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("next");
+        const auto row = [](const char* name, const QByteArray& kinds, const char* find, const char* wrong,
+                            const char* found, const char* next) {
+            QTest::newRow(name) << "[Settings]\n" + kinds << find << wrong << found << next;
+        };
+        row("pictures", "", "Find the strawberry.", "That is the apple.", "You found the strawberry!",
+            "Find the apple.");
+        row("pictures on colours", "ShowColors=1\n", "Find the strawberry on red.", "That is the apple on white.",
+            "You found the strawberry on red!", "Find the apple on white.");
+        row("colours", "ShowColors=1\nShowPictures=0\n", "Find red.", "That is white.", "You found red!",
+            "Find white.");
+        row("letters", "ShowLetters=1\nShowPictures=0\n", "Find the letter C.", "That is the letter A.",
+            "You found the letter C!", "Find the letter A.");
+        row("numbers", "ShowNumbers=1\nShowPictures=0\n", "Find the number 2.", "That is the number 0.",
+            "You found the number 2!", "Find the number 0.");
+        row("letters and numbers", "ShowLetters=1\nShowNumbers=1\nShowPictures=0\n",
+            "Find the letter C and the number 2.", "That is the letter A and the number 0.",
+            "You found the letter C and the number 2!", "Find the letter A and the number 0.");
+        row("letters on colours", "ShowLetters=1\nShowColors=1\nShowPictures=0\n", "Find the letter C on red.",
+            "That is the letter A on white.", "You found the letter C on red!", "Find the letter A on white.");
+        row("numbers on colours", "ShowNumbers=1\nShowColors=1\nShowPictures=0\n", "Find the number 2 on red.",
+            "That is the number 0 on white.", "You found the number 2 on red!", "Find the number 0 on white.");
+        row("letters and numbers on colours", "ShowLetters=1\nShowNumbers=1\nShowColors=1\nShowPictures=0\n",
+            "Find the letter C and the number 2 on red.", "That is the letter A and the number 0 on white.",
+            "You found the letter C and the number 2 on red!", "Find the letter A and the number 0 on white.");
+    }
+    void eachKindOfItemIsSpokenAtEachEvent()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, find);
+        QFETCH(QString, wrong);
+        QFETCH(QString, found);
+        QFETCH(QString, next);
+        FormFixture f({}, settings);
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        DealItemTwoFirst(f);
+        f.Activate();
+        QCOMPARE(voice.said, QStringList{find});
+        // The wrong square is named at once; its tick adds nothing.
+        f.ClickSquare(0);
+        QCOMPARE(voice.said, QStringList({find, wrong}));
+        f.Tick();
+        f.Tick();
+        QCOMPARE(voice.said.size(), 2);
+        // The right one is told by the tick that finds it, not by the click.
+        f.ClickSquare(2);
+        QCOMPARE(voice.said.size(), 2);
+        f.Tick();
+        QCOMPARE(voice.said, QStringList({find, wrong, found, next}));
+    }
+
+    void theEndOfAGameSaysItsMessage()
+    {
+        FormFixture f({}, "[Scores]\nScore9=9\n");  // a perfect game ties it: no new best
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        f.Activate();
+        // Said before the box is up, as the box shows it.
+        f.onMessage = [&](const MessageRequest& r) {
+            QCOMPARE(r.text, QStringLiteral("All done!"));
+            QCOMPARE(voice.said.last(), QStringLiteral("All done!"));
+        };
+        f.PlayPerfectGame();
+        QCOMPARE(f.shown.size(), size_t(1));
+        // Found the last item, the message, and the next game's first item.
+        QCOMPARE(voice.said.size(), 1 + 2 * 9 - 1 + 1 + 1);
+        QVERIFY(voice.said[voice.said.size() - 3].startsWith(QStringLiteral("You found the ")));
+        QCOMPARE(voice.said[voice.said.size() - 2], QStringLiteral("All done!"));
+        QVERIFY(voice.said.last().startsWith(QStringLiteral("Find the ")));
+    }
+
+    void theStopRuleSaysItsMessage()
+    {
+        FormFixture f({}, "[Settings]\nMustWin=1\n[Scores]\nScore9=9\n");  // cannot be beaten
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        DealItemTwoFirst(f);
+        f.Activate();
+        QStringList saidWhenShown;
+        f.onMessage = [&](const MessageRequest&) { saidWhenShown = voice.said; };
+        f.ClickSquare(0);
+        f.Tick();
+        QCOMPARE(f.shown.size(), size_t(1));
+        QCOMPARE(f.shown[0].request.text,
+                 QStringLiteral("Game stopped! \r\nSorry, but you cannot beat the best score!"));
+        QCOMPARE(saidWhenShown,
+                 QStringList({QStringLiteral("Find the strawberry."), QStringLiteral("That is the apple."),
+                              QStringLiteral("Game stopped! Sorry, but you cannot beat the best score!")}));
+        // And the new game's first item after it.
+        QCOMPARE(voice.said.size(), 4);
+        QVERIFY(voice.said.last().startsWith(QStringLiteral("Find the ")));
+    }
+
+    void ctrlMTurnsTheVoiceOffAndOnAndTheSaveKeepsIt()
+    {
+        FormFixture f({}, "[Settings]\nRows=1\n");
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        f.Activate();
+        QCOMPARE(f.settings().Speak, uint8_t(1));  // a file without the key speaks
+        QCOMPARE(voice.said.size(), 1);
+        FormFixture::PressKey(f.form.get(), Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(voice.said.last(), QStringLiteral("Voice off"));
+        QCOMPARE(f.settings().Speak, uint8_t(0));
+        f.ClickSquare(f.WrongSquare());
+        f.Tick();
+        QCOMPARE(voice.said.size(), 2);  // silent now
+        f.SaveSettings();
+        QVERIFY(f.SettingsText().contains("\nSpeak=0\n"));
+        FormFixture::PressKey(f.form.get(), Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(voice.said.last(), QStringLiteral("Voice on"));
+        QCOMPARE(voice.said.size(), 3);
+        f.ClickSquare(2);  // another wrong one: the draws left at 0 put the item on square 0
+        QCOMPARE(voice.said.size(), 4);
+        QVERIFY(voice.said.last().startsWith(QStringLiteral("That is the ")));
+        f.SaveSettings();
+        QVERIFY(f.SettingsText().contains("\nSpeak=1\n"));
+        // The rest of the file as before: the board of 2 rows is still there.
+        QVERIFY(f.SettingsText().startsWith("[Settings]\nRows=1\n"));
+    }
+
+    void aFileThatSaysSpeakZeroStartsSilent()
+    {
+        FormFixture f({}, "[Settings]\nSpeak=0\n");
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        f.Activate();
+        f.ClickSquare(f.WrongSquare());
+        f.Tick();
+        QVERIFY(voice.said.isEmpty());
+        FormFixture::PressKey(f.form.get(), Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(voice.said, QStringList{QStringLiteral("Voice on")});
+    }
+};
+
+QTEST_MAIN(TestSpeech)
+#include "test_speech.moc"

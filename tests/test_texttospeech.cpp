@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's voice on a real engine (Flite): run by speech_engine.sh, which
+// gives it a PulseAudio server with a null sink, or none at all.
+#include <QtTest>
+
+#include "app/texttospeech.h"
+#include "formfixture.h"
+
+using namespace pairlark;
+using namespace pairlark::test;
+
+namespace {
+
+// What the speech category logs, as the player's report would show it.
+QStringList speechLog;
+QtMessageHandler previousHandler = nullptr;
+
+void KeepSpeechLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QByteArray(context.category) == "pairlark.speech")
+        speechLog << message;
+    previousHandler(type, context, message);
+}
+
+}  // namespace
+
+class TestTextToSpeech : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("pairlark.speech.debug=true"));
+        previousHandler = qInstallMessageHandler(KeepSpeechLog);
+    }
+    void init() { speechLog.clear(); }
+
+    void aSentenceIsSpokenWhileTheGamePlaysOn()
+    {
+        // Letters: Qt 6.4's Flite plugin breaks some sentences off with
+        // "Audio streaming error" at their start (which voice, which words:
+        // "Find the apple." in its default voice); these it speaks whole.
+        FormFixture f({}, "[Settings]\nShowLetters=1\nShowPictures=0\n");
+        for (int i = 0; i < 9; ++i)  // dealt in order; item 2 (C) to find first
+            f.rng.Push(0);
+        f.rng.Push(2);
+        TextToSpeechVoice voice({QStringLiteral("flite")}, QStringLiteral("en"));
+        QStringList events;
+        QString engine;
+        connect(&voice, &TextToSpeechVoice::EngineChosen, this, [&](const QString& e) { engine = e; });
+        connect(&voice, &TextToSpeechVoice::StateChanged, this, [&](const QString& s) { events << s; });
+        connect(f.timer(), &QTimer::timeout, this, [&] { events << QStringLiteral("tick"); });
+        f.SetSpeech(&voice);
+        // The first game's prompt is asked for before there is an engine.
+        f.Activate();
+        voice.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains(QStringLiteral("Speaking")), 20000);
+        QCOMPARE(engine, QStringLiteral("flite"));
+        // While the voice speaks, a click counts and uncovers at once, and
+        // the ticks go on judging it.
+        f.ClickSquare(0);
+        events << QStringLiteral("click");
+        QCOMPARE(f.board().TryCount, int16_t(1));
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains(QStringLiteral("Ready")), 20000);
+        const qsizetype speaking = events.indexOf(QStringLiteral("Speaking"));
+        const qsizetype click = events.indexOf(QStringLiteral("click"));
+        const qsizetype tick = events.indexOf(QStringLiteral("tick"), click);
+        const qsizetype ready = events.indexOf(QStringLiteral("Ready"));
+        QVERIFY2(speaking < click && click < tick && tick < ready, qPrintable(events.join(QLatin1Char(' '))));
+        // The wrong square's name waited for the first sentence, and is
+        // spoken after it.
+        QTRY_VERIFY_WITH_TIMEOUT(events.count(QStringLiteral("Ready")) == 2, 20000);
+        QCOMPARE(events.count(QStringLiteral("Speaking")), 2);
+        QVERIFY(f.shown.empty());
+        const QStringList said = speechLog.filter(QRegularExpression(QStringLiteral("^say ")));
+        QCOMPARE(said,
+                 QStringList({QStringLiteral("say Find the letter C."), QStringLiteral("say That is the letter A.")}));
+        QVERIFY2(!speechLog.filter(QRegularExpression(QStringLiteral("^engine flite voice \\S+ locale en_"))).isEmpty(),
+                 qPrintable(speechLog.join(QLatin1Char('\n'))));
+    }
+
+    // Without an audio server the engine reports an error: the game plays
+    // on, silent, and tells the player nothing.
+    void withoutAudioTheGameIsSilent()
+    {
+        FormFixture f;
+        TextToSpeechVoice voice({QStringLiteral("flite")}, QStringLiteral("en"));
+        QStringList events;
+        connect(&voice, &TextToSpeechVoice::StateChanged, this, [&](const QString& s) { events << s; });
+        f.SetSpeech(&voice);
+        f.Activate();
+        voice.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains(QStringLiteral("Error")), 20000);
+        f.ClickSquare(f.WrongSquare());
+        f.Tick();
+        QCOMPARE(f.board().TryCount, int16_t(1));
+        QVERIFY(!events.contains(QStringLiteral("Speaking")));
+        QVERIFY(f.shown.empty());
+    }
+
+    // No engine has a voice for the language: nothing is made, nothing said.
+    void aLanguageNoEngineSpeaksIsSilent()
+    {
+        FormFixture f;
+        TextToSpeechVoice voice({QStringLiteral("flite")}, QStringLiteral("fi"));
+        bool chosen = false;
+        QString engine = QStringLiteral("?");
+        connect(&voice, &TextToSpeechVoice::EngineChosen, this, [&](const QString& e) {
+            chosen = true;
+            engine = e;
+        });
+        f.SetSpeech(&voice);
+        f.Activate();
+        voice.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(chosen, 20000);
+        QCOMPARE(engine, QString());
+        QVERIFY(speechLog.filter(QRegularExpression(QStringLiteral("^say "))).isEmpty());
+        QVERIFY(f.shown.empty());
+    }
+};
+
+QTEST_MAIN(TestTextToSpeech)
+#include "test_texttospeech.moc"
