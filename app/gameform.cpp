@@ -185,6 +185,7 @@ void TGameForm::FormActivate()
     if (ScreenWidth() <= 640)
         setWindowState(windowState() | Qt::WindowMaximized);
     LoadSettings(SettingsFileName, Settings, BestScores);
+    settingsBase_ = {Settings, BestScores};
     boardAreaWidth_ = static_cast<int16_t>(GameGrid->width());
     boardAreaHeight_ = static_cast<int16_t>(GameGrid->height());
     GameGrid->Canvas.Font.Name = QStringLiteral("Arial");
@@ -315,17 +316,21 @@ void TGameForm::EndOfGame()
     // Let the labels show the final counts; the board keeps the last square's
     // uncovered look until the next game repaints it.
     QCoreApplication::processEvents();
-    if (dlgScores && dlgScores->RecordBestScore(board.TryCount))
+    // Another window on the same file may have saved a better score.
+    RefreshScores(SettingsFileName, BestScores, settingsBase_);
+    if (dlgScores && dlgScores->RecordBestScore(board.TryCount)) {
+        RefreshScores(SettingsFileName, BestScores, settingsBase_);
         dlgScores->exec();
-    else
+    } else {
         MessageDlg(QStringLiteral("All done!"), TMsgDlgType::Information, TMsgDlgButtons::Ok);
+    }
     NewGame();
 }
 
 void TGameForm::SaveSettings()
 {
     QString reason;
-    if (pairlark::SaveSettings(SettingsFileName, Settings, BestScores, &reason) || saveFailureShown_)
+    if (pairlark::SaveSettings(SettingsFileName, Settings, BestScores, settingsBase_, &reason) || saveFailureShown_)
         return;
     // Once per run: the game goes on with what it holds.
     saveFailureShown_ = true;
@@ -356,6 +361,8 @@ void TGameForm::btnColorsClick()
 
 void TGameForm::btnScoresClick()
 {
+    // The table shown is the one the file and this window hold together.
+    RefreshScores(SettingsFileName, BestScores, settingsBase_);
     if (dlgScores)
         dlgScores->exec();
     board.TakeBestScore(BestScores);

@@ -237,8 +237,9 @@ private slots:
         const QByteArray text = ReadAll(file);
         QVERIFY(text.contains("\nName9=Al ice\n"));
         QVERIFY(text.contains("\nScore16=5\nName16=Sixteen\n"));
-        QVERIFY(text.contains("[Extra]\nA=1\n"));
-        QVERIFY(!text.contains('\0'));
+        // The file's last line, a NUL byte alone, is not the game's: it stays.
+        QVERIFY(text.endsWith(QByteArray("[Extra]\nA=1\n\0", 13)));
+        QCOMPARE(text.count('\0'), 1);
     }
 
     // A line that opens a section name and never closes it is ignored: the
@@ -279,11 +280,10 @@ private slots:
             saved << ReadAll(file);
         }
         QCOMPARE(saved[4], saved[0]);
-        // Every key line of the file is still there, and reads the same.
+        // Every key line of the file is still there, as it was.
         for (const QByteArray& line : text.split('\n')) {
-            const QByteArray key = line.trimmed();
-            if (key.contains('=') && !key.startsWith('['))
-                QVERIFY2(saved[4].contains("\n" + key + "\n"), key.constData());
+            if (line.contains('=') && !line.trimmed().startsWith('['))
+                QVERIFY2(saved[4].contains("\n" + line + "\n"), line.constData());
         }
         Loaded again;
         LoadSettings(file, again.s, again.b);
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(text.contains("; about rows\nRows=1\n"));
         QVERIFY(text.contains("\nTheme=dark\n"));
         QVERIFY(text.contains("# hash comment\n"));
-        QVERIFY(text.contains("[Extra]\nA=1\nB=two words\n"));
+        QVERIFY(text.contains("[Extra]\nA=1\nB = two words\n"));
         QVERIFY(text.contains("; the best\nScore9=2\n"));
         QVERIFY(text.contains("\nCustom=x\n"));
         QCOMPARE(text.count("Rows="), 1);
