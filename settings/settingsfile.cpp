@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
 #include <optional>
 #include <sys/stat.h>
 
@@ -19,7 +20,10 @@ namespace {
 
 // A settings file is a few kilobytes; more than this is not read.
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
-// Another window's save takes milliseconds; a lock held longer is a hung one.
+// Another window's save takes milliseconds. A lock file whose holder has
+// ended is taken over at once; one left empty by a save killed while making
+// it, or held longer than this by a hung one, once it is this old.
+constexpr int kStaleLockMs = 5000;
 constexpr int kLockWaitMs = 10000;
 
 QString Tr(const char* text)
@@ -87,6 +91,7 @@ bool Save(const QString& fileName, QString* error, Make make)
     if (!MakeFolders(folder))
         return fail(Tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
     QLockFile lock(fileName + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs))
         return fail(lock.error() == QLockFile::LockFailedError
                         ? Tr("Another program kept it locked.")
@@ -107,7 +112,7 @@ bool Save(const QString& fileName, QString* error, Make make)
         // writing a fresh file over it would lose all it holds.
         QFile f(fileName);
         if (!OpenRegularFile(f))
-            return fail(Tr("It cannot be read (%1), so it is left as it is.").arg(f.errorString()));
+            return fail(Tr("It cannot be read (%1), so it is left as it is.").arg(qt_error_string(errno)));
         const QByteArray data = f.read(kMaxFileBytes);
         now.exists = true;
         now.text = data.toStdString();

@@ -14,6 +14,8 @@
 #include "settings/settingstext.h"
 #include "testsupport.h"
 
+using pairlark::test::RunInChild;
+
 using namespace pairlark;
 
 namespace {
@@ -237,8 +239,8 @@ private slots:
         const QByteArray text = ReadAll(file);
         QVERIFY(text.contains("\nName9=Al ice\n"));
         QVERIFY(text.contains("\nScore16=5\nName16=Sixteen\n"));
-        // The file's last line, a NUL byte alone, is not the game's: it stays.
-        QVERIFY(text.endsWith(QByteArray("[Extra]\nA=1\n\0", 13)));
+        // The line after A=1, a NUL byte alone, is not the game's: it stays.
+        QVERIFY(text.contains(QByteArray("[Extra]\nA=1\n\0", 13)));
         QCOMPARE(text.count('\0'), 1);
     }
 
@@ -366,6 +368,198 @@ private slots:
         QCOMPARE(text.count("[Scores]"), 1);
     }
 
+    // Every line the game does not own stays byte for byte where it was;
+    // the game's sections, missing here, come after them.
+    void foreignLinesStayWhereTheyWere_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a comment after the last key") << QByteArray("[Extra]\nA=1\n; note\n");
+        QTest::newRow("a comment at the very end, no line break") << QByteArray("[Extra]\nA=1\n; note");
+        QTest::newRow("a line without an equals sign") << QByteArray("[Extra]\njustaword\nA=1\n");
+        QTest::newRow("an empty key") << QByteArray("[Extra]\n=x\n = y\nA=1\n");
+        QTest::newRow("repeated keys") << QByteArray("[Paths]\nPath=a\nPath=b\npath = c\n");
+        QTest::newRow("a comment after the bracket") << QByteArray("[Extra] ; the extras\nA=1\n");
+        QTest::newRow("keys above the first section") << QByteArray("Top=1\n[Extra]\nA=1\n");
+        QTest::newRow("keys under an empty section name") << QByteArray("[Extra]\nA=1\n[]\nB=2\n\n; end\n");
+        QTest::newRow("blanks, tabs and CR LF kept") << QByteArray("[Extra]\r\n  A =\t1  \r\n\r\n\tB=2\r\n");
+        QTest::newRow("byte-order mark and a lone CR") << QByteArray("\xEF\xBB\xBF; c\r[Extra]\rA=1\r");
+    }
+    void foreignLinesStayWhereTheyWere()
+    {
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        WriteAll(file, text);
+        const Loaded written = Unusual(1);
+        QVERIFY(SaveSettings(file, written.s, written.b));
+        const QByteArray saved = ReadAll(file);
+        QVERIFY2(saved.startsWith(text), saved.left(200).constData());
+        Loaded read;
+        LoadSettings(file, read.s, read.b);
+        QCOMPARE(read.s, written.s);
+        QVERIFY(read.b == written.b);
+        // A second save changes nothing.
+        QVERIFY(SaveSettings(file, read.s, read.b));
+        QCOMPARE(ReadAll(file), saved);
+    }
+
+    // The game's own keys change their value only, in their place.
+    void aSaveChangesOnlyTheValuesOfItsKeys()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const QByteArray text = "[settings] ; board\r\n  rows = 3 \r\nRows=4\r\n; x\r\n[Scores]\r\nName4 = \"  Ann \"\r\n";
+        WriteAll(file, text);
+        Loaded l;
+        LoadSettings(file, l.s, l.b);
+        // Of repeated keys the first counts; quotes keep the blanks.
+        QCOMPARE(l.s.LastRow, int16_t(3));
+        QCOMPARE(l.b[4].Name, std::string("  Ann "));
+        l.s.LastRow = 1;
+        QVERIFY(SaveSettings(file, l.s, l.b));
+        const QByteArray saved = ReadAll(file);
+        QVERIFY2(saved.startsWith("[settings] ; board\r\n  rows = 1 \r\nRows=4\r\nCols=2\r\n"), saved.constData());
+        QVERIFY(saved.contains("\r\nRows=4\r\n"));
+        QVERIFY(saved.contains("\r\n; x\r\n[Scores]\r\nName4 = \"  Ann \"\r\n"));
+        QCOMPARE(saved.count("ows"), 2);
+        Loaded again;
+        LoadSettings(file, again.s, again.b);
+        QCOMPARE(again.s, l.s);
+        QVERIFY(again.b == l.b);
+    }
+
+    // Root reads any file; the save then runs in a child as another user.
+    void anUnreadableFileIsNotReplaced()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const QByteArray old = "[Scores]\nScore4=5\nName4=Ben\n; mine\n";
+        WriteAll(file, old);
+        const bool root = geteuid() == 0;
+        const uid_t nobody = 65534;
+        if (root) {
+            QVERIFY(chown(QFile::encodeName(file).constData(), nobody, nobody) == 0);
+            QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        }
+        QVERIFY(chmod(QFile::encodeName(file).constData(), 0200) == 0);
+        const int result = RunInChild([&] {
+            if (root && (setgid(nobody) != 0 || setuid(nobody) != 0))
+                return 3;
+            QString error;
+            if (SaveSettings(file, Unusual(0).s, Unusual(0).b, &error))
+                return 1;
+            if (!error.contains(QStringLiteral("Permission denied")))
+                qWarning("%s", qPrintable(error));
+            return error.contains(QStringLiteral("Permission denied")) ? 0 : 2;
+        });
+        QCOMPARE(result, 0);
+        QCOMPARE(ReadAll(file), old);
+        QFileInfo info(file);
+        QCOMPARE(int(info.permissions() & (QFile::ReadOwner | QFile::WriteOwner)), int(QFile::WriteOwner));
+    }
+
+    // What the reader would not read again is never written.
+    void aSaveLargerThanTheReaderReadsIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        QByteArray text;
+        while (text.size() < 16 * 1024 * 1024 - 600)
+            text += "[S" + QByteArray::number(text.size()) + "]\nK=1\n";
+        WriteAll(file, text);
+        Loaded l;
+        LoadSettings(file, l.s, l.b);
+        QString error;
+        QVERIFY(!SaveSettings(file, Unusual(1).s, Unusual(1).b, &error));
+        QVERIFY2(error.contains(QStringLiteral("16 MB")), qPrintable(error));
+        QVERIFY(ReadAll(file) == text);
+    }
+
+    // What killed saves left behind goes; other files stay.
+    void leftoversOfKilledSavesAreRemoved()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const QStringList left = {QStringLiteral("Plark.Ini.aB3dE9"), QStringLiteral("Plark.Ini.ZZZZZZ")};
+        const QStringList kept = {QStringLiteral("Plark.Ini.bak"), QStringLiteral("Plark.Ini.aB3dE9x"),
+                                  QStringLiteral("Plark.Ini.a-3dE9"), QStringLiteral("Other.Ini.aB3dE9")};
+        for (const QString& name : left + kept)
+            WriteAll(dir.filePath(name), "[Settings]\nRows=1\n");
+        QVERIFY(SaveSettings(file, Unusual(0).s, Unusual(0).b));
+        QStringList expected = kept;
+        expected << QStringLiteral("Plark.Ini");
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
+
+    // Two windows on one file: a save writes what this window changed since
+    // it last read or wrote the file, and keeps the rest of the file's.
+    void twoWindowsKeepEachOthersChanges_data()
+    {
+        QTest::addColumn<int>("base");  // score, 0 none
+        QTest::addColumn<int>("mine");  // -1: cleared by Reset
+        QTest::addColumn<int>("theirs");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("theirs only") << 0 << 0 << 5 << 5 << "Ben";
+        QTest::newRow("mine only") << 0 << 7 << 0 << 7 << "Ann";
+        QTest::newRow("both, mine better") << 0 << 4 << 5 << 4 << "Ann";
+        QTest::newRow("both, theirs better") << 9 << 6 << 5 << 5 << "Ben";
+        QTest::newRow("both the same, theirs stays") << 9 << 5 << 5 << 5 << "Ben";
+        QTest::newRow("theirs only, over a record") << 9 << 9 << 8 << 8 << "Ben";
+        QTest::newRow("my Reset wins") << 9 << -1 << 5 << 0 << "";
+        QTest::newRow("their Reset, my new record") << 9 << 6 << -1 << 6 << "Ann";
+        QTest::newRow("their Reset, mine unchanged") << 9 << 9 << -1 << 0 << "";
+    }
+    void twoWindowsKeepEachOthersChanges()
+    {
+        QFETCH(int, base);
+        QFETCH(int, mine);
+        QFETCH(int, theirs);
+        QFETCH(int, kept);
+        QFETCH(QString, holder);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const auto rec = [](int score, const char* name) {
+            return score > 0 ? TScoreRec{int16_t(score), name} : TScoreRec{};
+        };
+        Loaded start;
+        start.b[4] = rec(base, "Old");
+        start.b[9] = {3, "Nine"};
+        QVERIFY(SaveSettings(file, start.s, start.b));
+        // Both windows read the file at start.
+        Loaded ann, ben;
+        LoadSettings(file, ann.s, ann.b);
+        LoadSettings(file, ben.s, ben.b);
+        SettingsValues annBase{ann.s, ann.b}, benBase{ben.s, ben.b};
+        if (theirs != base)
+            ben.b[4] = rec(theirs, "Ben");
+        ben.s.ShowLetters = 1;
+        QVERIFY(SaveSettings(file, ben.s, ben.b, benBase, nullptr));
+        if (mine != base)
+            ann.b[4] = rec(mine, "Ann");
+        ann.s.MustWin = 1;
+        QString error;
+        QVERIFY(SaveSettings(file, ann.s, ann.b, annBase, &error));
+        Loaded read;
+        LoadSettings(file, read.s, read.b);
+        QCOMPARE(read.b[4], rec(kept, qPrintable(holder)));
+        QCOMPARE(read.b[9], (TScoreRec{3, "Nine"}));
+        // Each window's own setting is written, the other's kept.
+        QCOMPARE(read.s.ShowLetters, uint8_t(1));
+        QCOMPARE(read.s.MustWin, uint8_t(1));
+        // The window that saved last holds the table it wrote.
+        QVERIFY(ann.b == read.b);
+        // Ben's window sees it when it looks again, and keeps it on saving.
+        RefreshScores(file, ben.b, benBase);
+        QVERIFY(ben.b == read.b);
+        QVERIFY(SaveSettings(file, ben.s, ben.b, benBase, nullptr));
+        Loaded last;
+        LoadSettings(file, last.s, last.b);
+        QVERIFY(last.b == read.b);
+        QCOMPARE(last.s.MustWin, uint8_t(1));
+    }
+
     void aLineBreakInANameAddsNoKey()
     {
         QTemporaryDir dir;
@@ -401,10 +595,19 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("config/pairlark/Plark.Ini"));
         const Loaded written = Unusual(1);
-        QVERIFY(SaveSettings(file, written.s, written.b));
+        const mode_t umaskBefore = umask(022);
+        const bool saved = SaveSettings(file, written.s, written.b);
+        umask(umaskBefore);
+        QVERIFY(saved);
         Loaded read;
         LoadSettings(file, read.s, read.b);
         QCOMPARE(read.s, written.s);
+        // The folders the game made are the player's alone, whatever the umask.
+        for (const char* made : {"config", "config/pairlark"}) {
+            struct stat st {};
+            QCOMPARE(stat(QFile::encodeName(dir.filePath(QString::fromLatin1(made))).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        }
     }
 
     void aReadOnlyDirectoryKeepsTheOldFile()
@@ -522,6 +725,11 @@ private slots:
             const bool isB = read.s == b.s && read.b == b.b;
             QVERIFY2(isA || isB, qPrintable(QStringLiteral("round %1 read neither state").arg(round)));
         }
+        // The next save takes the lock a killed save held and removes what
+        // it left: only the file stays.
+        QString error;
+        QVERIFY2(SaveSettings(file, a.s, a.b, &error), qPrintable(error));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Plark.Ini")});
     }
 };
 
