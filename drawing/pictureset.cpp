@@ -27,16 +27,35 @@ static std::optional<QString> Load(TBitmap& bmp, const QString& name)
     return QStringLiteral("Bitmap image is not valid.");
 }
 
+// The memory the set takes, the cover twice: the window icon is a copy of it.
+qint64 SetBytes(const PictureSet& set)
+{
+    qint64 bytes = 2 * set.CoverPicture.Bytes();
+    for (int n = 0; n < kMaxItems; ++n)
+        bytes += set.Pictures[n].Bytes() + set.Masks[n].Bytes();
+    return bytes;
+}
+
 std::optional<QString> LoadPictureSet(PictureSet& set, const QString& folder)
 {
     // The name as opened is the name a failure reports.
     const auto in = [&folder](const QString& name) { return folder.isEmpty() ? name : QDir(folder).filePath(name); };
-    if (auto err = Load(set.CoverPicture, in(QStringLiteral("TOLVA.BMP"))))
+    // A picture that takes the set past its limit is not valid, as one past
+    // its own limit is.
+    const auto load = [&set](TBitmap& bmp, const QString& name) -> std::optional<QString> {
+        if (auto err = Load(bmp, name))
+            return err;
+        if (SetBytes(set) <= kMaxPictureSetBytes)
+            return std::nullopt;
+        bmp.Free();
+        return QStringLiteral("Bitmap image is not valid.");
+    };
+    if (auto err = load(set.CoverPicture, in(QStringLiteral("TOLVA.BMP"))))
         return err;
     for (int n = 0; n < kMaxItems; ++n) {
-        if (auto err = Load(set.Pictures[n], in(PictureFileName(n))))
+        if (auto err = load(set.Pictures[n], in(PictureFileName(n))))
             return err;
-        if (auto err = Load(set.Masks[n], in(MaskFileName(n))))
+        if (auto err = load(set.Masks[n], in(MaskFileName(n))))
             return err;
     }
     return std::nullopt;
@@ -46,11 +65,16 @@ bool LoadDoubleSet(PictureSet& set, const QString& folder)
 {
     const QDir dir(folder);
     std::vector<std::pair<TBitmap*, TBitmap>> loaded;
+    qint64 bytes = SetBytes(set);
     const auto take = [&](TBitmap& normal, const QString& name) {
         TBitmap dense;
         if (dense.LoadFromFile(dir.filePath(name)) != TBitmap::LoadResult::Ok)
             return false;
         if (normal.Present() && QSize(dense.Width(), dense.Height()) != QSize(normal.Width(), normal.Height()) * 2)
+            return false;
+        // The doubles count with the set, the cover's twice.
+        bytes += dense.Bytes() * (&normal == &set.CoverPicture ? 2 : 1);
+        if (bytes > kMaxPictureSetBytes)
             return false;
         loaded.emplace_back(&normal, std::move(dense));
         return true;

@@ -18,13 +18,21 @@ struct PictureSet {
     std::array<TBitmap, kMaxItems> Masks;
 };
 
+// The most memory a picture set, its doubles and the window icon made from
+// its cover take together: some twenty times what the game's own set takes.
+constexpr qint64 kMaxPictureSetBytes = qint64(24) << 20;
+
+// The memory the set takes, the cover counted twice for the window icon.
+qint64 SetBytes(const PictureSet& set);
+
 QString PictureFileName(int item);  // PICT1.BMP for item 0
 QString MaskFileName(int item);     // MASK1.BMP for item 0
 
 // Loads in order (cover, then each picture and its mask) from folder (empty:
 // the current directory, by bare name) and stops at the first file that
-// fails, leaving it and all later entries absent. Returns the message to show
-// for that failure, or nothing when all loaded.
+// fails, leaving it and all later entries absent; a picture that would take
+// the set past kMaxPictureSetBytes fails as not valid. Returns the message
+// to show for that failure, or nothing when all loaded.
 std::optional<QString> LoadPictureSet(PictureSet& set, const QString& folder = QString());
 void FreePictureSet(PictureSet& set);
 

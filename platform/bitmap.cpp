@@ -183,7 +183,7 @@ QImage ReadInto(QIODevice& dev, const Layout& l, uchar fill)
     // The built-in BMP reader only: asking every image plugin first would
     // load them all, and their libraries, for nothing.
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kMaxImageMegabytes);
+    reader.setAllocationLimit(int(kMaxImageBytes >> 20));
     // The reader's own reading of the size must agree with ours.
     if (reader.size() != QSize(l.width, l.topDown ? -l.height : l.height))
         return {};
@@ -225,10 +225,28 @@ __attribute__((target("ssse3"))) int SpreadRgb24(const uchar* in, QRgb* out, qin
 // for 24-bit rows costs several times as much. The pixels are those the
 // reader gives; two colours stay at one bit a pixel. Nothing for any other
 // form, which the reader reads.
+bool IsPlainForm(const Layout& l)
+{
+    return l.compression == kRgb && !l.topDown && l.infoSize == 40;
+}
+
+bool KeptAtOneBit(const Layout& l)
+{
+    return IsPlainForm(l) && l.bitsPerPixel == 1 && l.colours == 2;
+}
+
+// Two-colour pictures of the plain form are kept at one bit a pixel (rows
+// padded to 32 bits), every other picture at 32 bits.
+qint64 KeptBytes(const Layout& l)
+{
+    const qint64 rowBytes = KeptAtOneBit(l) ? (qint64(l.width) + 31) / 32 * 4 : qint64(l.width) * 4;
+    return rowBytes * l.height;
+}
+
 std::optional<QImage> ReadPlainRows(QIODevice& dev, const Layout& l)
 {
-    const bool mono = l.bitsPerPixel == 1 && l.colours == 2;
-    if (l.compression != kRgb || l.topDown || l.infoSize != 40 || !(mono || l.bitsPerPixel == 24))
+    const bool mono = KeptAtOneBit(l);
+    if (!IsPlainForm(l) || !(mono || l.bitsPerPixel == 24))
         return std::nullopt;
     QRgb table[2] = {};
     if (mono) {
@@ -317,9 +335,9 @@ TBitmap::LoadResult TBitmap::LoadFromDevice(QIODevice& device)
     if (!l)
         return LoadResult::NotValid;
     // Far above any picture the game draws, and low enough that a whole set
-    // of absurd files cannot exhaust memory.
-    const int depth = l->format == QImage::Format_Mono ? 1 : l->format == QImage::Format_Indexed8 ? 8 : 32;
-    if ((qint64(l->width) * depth + 31) / 32 * 4 * l->height > qint64(kMaxImageMegabytes) << 20)
+    // of absurd files cannot exhaust memory. What counts is the memory the
+    // picture takes as it is kept, whatever the file's own bits a pixel.
+    if (KeptBytes(*l) > kMaxImageBytes)
         return LoadResult::NotValid;
     const bool runLength = l->compression == kRle8 || l->compression == kRle4;
     // The reader fills the rows it cannot read with nothing: a file whose

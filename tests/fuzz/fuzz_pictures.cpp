@@ -35,7 +35,7 @@ QImage ReaderImage(const QByteArray& bytes)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(kMaxImageMegabytes);
+    reader.setAllocationLimit(int(kMaxImageBytes >> 20));
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
