@@ -24,7 +24,7 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     const FileLocations files = LocateFiles();
     // Read while the main thread builds the windows: only the screens'
     // density had to be known first.
-    PictureSetReadAhead pictures(files.PictureFolder, qApp->devicePixelRatio() > 1);
+    PictureSetReadAhead pictures(files.PictureFolder, qApp->devicePixelRatio() > 1, files.PlayerPictureFolder);
     if (!styleGiven)
         QApplication::setStyle(QStringLiteral("windows"));
     QCoreApplication::setApplicationName(kAppTitle);

@@ -156,7 +156,8 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files, const std::fun
     // FormCreate: the pictures first, then the one seeding of the run.
     // Dense screens draw the pictures' doubles where they are supplied.
     PictureSetRead read =
-        readPictures ? readPictures() : ReadPictureSet(files.PictureFolder, qApp->devicePixelRatio() > 1);
+        readPictures ? readPictures()
+                     : ReadPictureSet(files.PictureFolder, qApp->devicePixelRatio() > 1, files.PlayerPictureFolder);
     Pictures = std::move(read.Set);
     if (read.Error)
         MessageDlgTitled(kAppTitle, *read.Error, TMsgDlgType::Error, TMsgDlgButtons::Ok);

@@ -22,13 +22,13 @@ void FontConfigReadAhead::Wait()
         reader_.join();
 }
 
-PictureSetReadAhead::PictureSetReadAhead(const QString& folder, bool withDoubles)
+PictureSetReadAhead::PictureSetReadAhead(const QString& folder, bool withDoubles, const QString& playerFolder)
 {
     try {
-        reading_ = std::async(std::launch::async, ReadPictureSet, folder, withDoubles);
+        reading_ = std::async(std::launch::async, ReadPictureSet, folder, withDoubles, playerFolder);
     } catch (const std::system_error&) {
         // Then Take() reads them itself.
-        reading_ = std::async(std::launch::deferred, ReadPictureSet, folder, withDoubles);
+        reading_ = std::async(std::launch::deferred, ReadPictureSet, folder, withDoubles, playerFolder);
     }
 }
 

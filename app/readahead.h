@@ -34,7 +34,7 @@ private:
 // ReadPictureSet, begun at once on a helper thread.
 class PictureSetReadAhead {
 public:
-    PictureSetReadAhead(const QString& folder, bool withDoubles);
+    PictureSetReadAhead(const QString& folder, bool withDoubles, const QString& playerFolder = QString());
 
     // Waits for the reading and hands its result over; once only.
     PictureSetRead Take();

@@ -2,6 +2,7 @@
 #include "drawing/pictureset.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <utility>
 #include <vector>
 
@@ -36,10 +37,20 @@ qint64 SetBytes(const PictureSet& set)
     return bytes;
 }
 
-std::optional<QString> LoadPictureSet(PictureSet& set, const QString& folder)
+// The player's copy of a picture, when there is one.
+static bool FromPlayer(const QString& playerFolder, const QString& name)
+{
+    return !playerFolder.isEmpty() && QFileInfo(QDir(playerFolder).filePath(name)).isFile();
+}
+
+std::optional<QString> LoadPictureSet(PictureSet& set, const QString& folder, const QString& playerFolder)
 {
     // The name as opened is the name a failure reports.
-    const auto in = [&folder](const QString& name) { return folder.isEmpty() ? name : QDir(folder).filePath(name); };
+    const auto in = [&](const QString& name) {
+        if (FromPlayer(playerFolder, name))
+            return QDir(playerFolder).filePath(name);
+        return folder.isEmpty() ? name : QDir(folder).filePath(name);
+    };
     // A picture that takes the set past its limit is not valid, as one past
     // its own limit is.
     const auto load = [&set](TBitmap& bmp, const QString& name) -> std::optional<QString> {
@@ -61,14 +72,17 @@ std::optional<QString> LoadPictureSet(PictureSet& set, const QString& folder)
     return std::nullopt;
 }
 
-bool LoadDoubleSet(PictureSet& set, const QString& folder)
+bool LoadDoubleSet(PictureSet& set, const QString& folder, const QString& playerFolder)
 {
     const QDir dir(folder);
+    const QDir playerDir(QDir(playerFolder).filePath(kDoubleSetFolder));
     std::vector<std::pair<TBitmap*, TBitmap>> loaded;
     qint64 bytes = SetBytes(set);
     const auto take = [&](TBitmap& normal, const QString& name) {
         TBitmap dense;
-        if (dense.LoadFromFile(dir.filePath(name)) != TBitmap::LoadResult::Ok)
+        // A double belongs to the picture beside it, never to another's.
+        const QDir& from = FromPlayer(playerFolder, name) ? playerDir : dir;
+        if (dense.LoadFromFile(from.filePath(name)) != TBitmap::LoadResult::Ok)
             return false;
         if (normal.Present() && QSize(dense.Width(), dense.Height()) != QSize(normal.Width(), normal.Height()) * 2)
             return false;
@@ -90,12 +104,13 @@ bool LoadDoubleSet(PictureSet& set, const QString& folder)
     return true;
 }
 
-PictureSetRead ReadPictureSet(const QString& folder, bool withDoubles)
+PictureSetRead ReadPictureSet(const QString& folder, bool withDoubles, const QString& playerFolder)
 {
     PictureSetRead read;
-    read.Error = LoadPictureSet(read.Set, folder);
+    read.Error = LoadPictureSet(read.Set, folder, playerFolder);
     if (withDoubles)
-        LoadDoubleSet(read.Set, folder.isEmpty() ? kDoubleSetFolder : QDir(folder).filePath(kDoubleSetFolder));
+        LoadDoubleSet(read.Set, folder.isEmpty() ? kDoubleSetFolder : QDir(folder).filePath(kDoubleSetFolder),
+                      playerFolder);
     return read;
 }
 

@@ -68,9 +68,9 @@ public:
         }
         if (readAhead) {
             PictureSetReadAhead ahead(QString(), qApp->devicePixelRatio() > 1);
-            windows = CreateGameWindows(FileLocations{settingsFile, QString()}, [&ahead] { return ahead.Take(); });
+            windows = CreateGameWindows(FileLocations{settingsFile, QString(), QString()}, [&ahead] { return ahead.Take(); });
         } else {
-            windows = CreateGameWindows(FileLocations{settingsFile, QString()});
+            windows = CreateGameWindows(FileLocations{settingsFile, QString(), QString()});
         }
         form->SetRandomSource(&rng);
         form->ScreenWidth = [] { return 1024; };
