@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QString>
 #include <QTemporaryDir>
@@ -190,6 +191,8 @@ public:
 
     // Lets every message box come up for real instead of the script.
     void UseRealBoxes() { SetMessageHook({}); }
+
+    QPushButton* scoresButton() { return form->btnScores; }
 
     QByteArray SettingsText() const
     {
