@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settingstext.h"
 
+#include <array>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "settings/profileint.h"
@@ -329,6 +332,30 @@ private:
     std::vector<std::pair<std::string, std::vector<std::string>>> newSections_;
 };
 
+// Every field of the settings, so that a field added to them is merged
+// too: the binding does not compile until it is listed here.
+template <typename Settings>
+auto Fields(Settings& s)
+{
+    auto& [rows, cols, colors, letters, numbers, pictures, mustWin, palette, styles] = s;
+    return std::tie(rows, cols, colors, letters, numbers, pictures, mustWin, palette, styles);
+}
+
+template <typename T>
+void Take(T& out, const T& mine, const T& base)
+{
+    if (mine != base)
+        out = mine;
+}
+
+// Colours and styles item by item: two windows may each change another.
+template <typename T, size_t N>
+void Take(std::array<T, N>& out, const std::array<T, N>& mine, const std::array<T, N>& base)
+{
+    for (size_t i = 0; i < N; ++i)
+        Take(out[i], mine[i], base[i]);
+}
+
 }  // namespace
 
 std::string CutToValueLength(std::string_view text)
@@ -390,21 +417,11 @@ std::string RenderSettings(std::string_view existing, const GameSettings& s, con
 GameSettings MergedSettings(const GameSettings& mine, const GameSettings& base, const GameSettings& file)
 {
     GameSettings out = file;
-    const auto take = [](auto& to, const auto& m, const auto& b) {
-        if (m != b)
-            to = m;
-    };
-    take(out.LastRow, mine.LastRow, base.LastRow);
-    take(out.LastCol, mine.LastCol, base.LastCol);
-    take(out.ShowColors, mine.ShowColors, base.ShowColors);
-    take(out.ShowLetters, mine.ShowLetters, base.ShowLetters);
-    take(out.ShowNumbers, mine.ShowNumbers, base.ShowNumbers);
-    take(out.ShowPictures, mine.ShowPictures, base.ShowPictures);
-    take(out.MustWin, mine.MustWin, base.MustWin);
-    for (int n = 0; n < kMaxItems; ++n) {
-        take(out.Palette[n], mine.Palette[n], base.Palette[n]);
-        take(out.PaletteStyles[n], mine.PaletteStyles[n], base.PaletteStyles[n]);
-    }
+    auto to = Fields(out);
+    const auto m = Fields(mine), b = Fields(base);
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (Take(std::get<I>(to), std::get<I>(m), std::get<I>(b)), ...);
+    }(std::make_index_sequence<std::tuple_size_v<decltype(to)>>{});
     return out;
 }
 
