@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,15 @@ std::string_view Trimmed(std::string_view s)
     return s;
 }
 
+std::string Lower(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return out;
+}
+
 bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -110,35 +120,14 @@ public:
     // section, if any.
     std::optional<size_t> Find(std::string_view section, std::string_view key) const
     {
-        bool inSection = false;
-        for (size_t i = 0; i < lines_.size(); ++i) {
-            const Line& l = lines_[i];
-            if (l.kind == Line::Kind::Section)
-                inSection = SameName(l.name, section);
-            else if (inSection && l.kind == Line::Kind::Key && SameName(l.name, key))
-                return i;
-        }
-        return std::nullopt;
+        const Section& s = Index(section);
+        const auto it = s.keys.find(Lower(key));
+        return it == s.keys.end() ? std::nullopt : std::optional<size_t>(it->second);
     }
 
     // The index of the line after which keys added to the section go: its
     // first block's last key, or its heading when it holds none.
-    std::optional<size_t> InsertAfter(std::string_view section) const
-    {
-        std::optional<size_t> at;
-        for (size_t i = 0; i < lines_.size(); ++i) {
-            const Line& l = lines_[i];
-            if (l.kind == Line::Kind::Section) {
-                if (at)
-                    break;
-                if (SameName(l.name, section))
-                    at = i;
-            } else if (at && l.kind == Line::Kind::Key) {
-                at = i;
-            }
-        }
-        return at;
-    }
+    std::optional<size_t> InsertAfter(std::string_view section) const { return Index(section).insertAfter; }
 
     std::string_view Value(size_t index) const
     {
@@ -147,6 +136,37 @@ public:
     }
 
 private:
+    struct Section {
+        std::unordered_map<std::string, size_t> keys;  // lower-case name: first line
+        std::optional<size_t> insertAfter;
+    };
+
+    // The game asks for a few sections, each for many keys: each is looked
+    // through once, on its first question, so that a long file is not read
+    // again for every key.
+    const Section& Index(std::string_view section) const
+    {
+        const auto [it, added] = sections_.try_emplace(Lower(section));
+        if (!added)
+            return it->second;
+        Section& s = it->second;
+        bool inSection = false, firstBlock = false;
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            const Line& l = lines_[i];
+            if (l.kind == Line::Kind::Section) {
+                inSection = SameName(l.name, section);
+                firstBlock = inSection && !s.insertAfter;
+                if (firstBlock)
+                    s.insertAfter = i;
+            } else if (inSection && l.kind == Line::Kind::Key) {
+                s.keys.try_emplace(Lower(l.name), i);
+                if (firstBlock)
+                    s.insertAfter = i;
+            }
+        }
+        return s;
+    }
+
     void Classify(Line& l) const
     {
         const std::string_view line = text_.substr(l.begin, l.end - l.begin);
@@ -182,6 +202,7 @@ private:
 
     std::string_view text_;
     std::vector<Line> lines_;
+    mutable std::unordered_map<std::string, Section> sections_;
 };
 
 class Reader {
