@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "settings/settingsfile.h"
@@ -473,6 +475,34 @@ private slots:
         QVERIFY(!SaveSettings(file, Unusual(1).s, Unusual(1).b, &error));
         QVERIFY2(error.contains(QStringLiteral("16 MB")), qPrintable(error));
         QVERIFY(ReadAll(file) == text);
+    }
+
+    // Saves are taken one at a time: while another holds the lock beside the
+    // file, a save waits, and writes once the lock is let go.
+    void aSaveWaitsForTheLock()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        WriteAll(file, "[Settings]\nRows=3\n");
+        QLockFile held(file + QStringLiteral(".lock"));
+        QVERIFY(held.tryLock(0));
+        const pid_t child = fork();
+        if (child == 0) {
+            const Loaded l = Unusual(1);
+            _exit(SaveSettings(file, l.s, l.b) ? 0 : 1);
+        }
+        QVERIFY(child > 0);
+        // Long enough for a save that did not wait to be done many times over.
+        QTest::qWait(500);
+        const QByteArray whileHeld = ReadAll(file);
+        held.unlock();
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QCOMPARE(whileHeld, QByteArray("[Settings]\nRows=3\n"));
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        Loaded read;
+        LoadSettings(file, read.s, read.b);
+        QCOMPARE(read.s, Unusual(1).s);
     }
 
     // What killed saves left behind goes; other files stay.
