@@ -26,11 +26,6 @@ constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 constexpr int kStaleLockMs = 5000;
 constexpr int kLockWaitMs = 10000;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("SettingsFile", text);
-}
-
 // Anything but a regular file reads as a missing file.
 std::string ReadText(const QString& fileName)
 {
@@ -59,8 +54,8 @@ bool MakeFolders(const QString& folder)
 void RemoveLeftovers(const QString& fileName)
 {
     const QFileInfo info(fileName);
-    const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QDir dir = info.absoluteDir();
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!pattern.match(f.fileName()).hasMatch() || f.isSymLink())
@@ -89,13 +84,15 @@ bool Save(const QString& fileName, QString* error, Make make)
     // The player's configuration folder may not exist before the first save.
     const QString folder = QFileInfo(fileName).absolutePath();
     if (!MakeFolders(folder))
-        return fail(Tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        return fail(QCoreApplication::translate("SettingsFile", "The folder %1 cannot be made.")
+                        .arg(QDir::toNativeSeparators(folder)));
     QLockFile lock(fileName + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs))
         return fail(lock.error() == QLockFile::LockFailedError
-                        ? Tr("Another program kept it locked.")
-                        : Tr("Its lock file %1 cannot be made.").arg(QDir::toNativeSeparators(lock.fileName())));
+                        ? QCoreApplication::translate("SettingsFile", "Another program kept it locked.")
+                        : QCoreApplication::translate("SettingsFile", "Its lock file %1 cannot be made.")
+                              .arg(QDir::toNativeSeparators(lock.fileName())));
     RemoveLeftovers(fileName);
     struct stat old {};
     const bool existed = ::stat(QFile::encodeName(fileName).constData(), &old) == 0;
@@ -111,8 +108,11 @@ bool Save(const QString& fileName, QString* error, Make make)
         // A file that is there but cannot be read is not a missing one:
         // writing a fresh file over it would lose all it holds.
         QFile f(fileName);
-        if (!OpenRegularFile(f))
-            return fail(Tr("It cannot be read (%1), so it is left as it is.").arg(qt_error_string(errno)));
+        if (!OpenRegularFile(f)) {
+            const int cause = errno;
+            return fail(QCoreApplication::translate("SettingsFile", "It cannot be read (%1), so it is left as it is.")
+                            .arg(qt_error_string(cause)));
+        }
         const QByteArray data = f.read(kMaxFileBytes);
         now.exists = true;
         now.text = data.toStdString();
@@ -121,7 +121,8 @@ bool Save(const QString& fileName, QString* error, Make make)
     const SettingsValues values = make(now);
     const std::string text = RenderSettings(now.text, values.Settings, values.Scores);
     if (qint64(text.size()) > kMaxFileBytes)
-        return fail(Tr("It would grow larger than 16 MB, more than the game reads, so it is left as it is."));
+        return fail(QCoreApplication::translate(
+            "SettingsFile", "It would grow larger than 16 MB, more than the game reads, so it is left as it is."));
     QSaveFile f(fileName);
     // Unbuffered, so that a failed write reports its cause (a full disk, a
     // file size limit) at once instead of a later flush reporting none.

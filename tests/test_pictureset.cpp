@@ -203,7 +203,7 @@ private slots:
         QBuffer buf(&big);
         buf.open(QIODevice::WriteOnly);
         QVERIFY(QImage(1800, 1000, QImage::Format_RGB888).save(&buf, "BMP"));
-        for (const QString& name : {QStringLiteral("TOLVA.BMP"), QStringLiteral("PICT1.BMP"), QStringLiteral("MASK1.BMP")}) {
+        for (const char* name : {"TOLVA.BMP", "PICT1.BMP", "MASK1.BMP"}) {
             QFile f(name);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(big);

@@ -410,7 +410,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
-        const QByteArray text = "[settings] ; board\r\n  rows = 3 \r\nRows=4\r\n; x\r\n[Scores]\r\nName4 = \"  Ann \"\r\n";
+        const QByteArray text =
+            "[settings] ; board\r\n  rows = 3 \r\nRows=4\r\n; x\r\n[Scores]\r\nName4 = \"  Ann \"\r\n";
         WriteAll(file, text);
         Loaded l;
         LoadSettings(file, l.s, l.b);
