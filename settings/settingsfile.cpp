@@ -37,7 +37,7 @@ std::string ReadText(const QString& fileName)
 }
 
 // The folders up to the file, each one made for the player alone, as the
-// XDG base-directory specification asks of a program's own folders.
+// XDG Base Directory standard asks of a program's own folders.
 bool MakeFolders(const QString& folder)
 {
     if (QFileInfo(folder).isDir())
