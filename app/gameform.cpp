@@ -171,7 +171,7 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
 
     // FormCreate: the pictures first, then the one seeding of the run.
     // Dense screens draw the pictures' doubles where they are supplied.
-    PictureSetRead read = ReadPictureSet(files.PictureFolder, qApp->devicePixelRatio() > 1);
+    PictureSetRead read = ReadPictureSet(files.PictureFolder, qApp->devicePixelRatio() > 1, files.PlayerPictureFolder);
     Pictures = std::move(read.Set);
     if (read.Error)
         MessageDlgTitled(kAppTitle, *read.Error, TMsgDlgType::Error, TMsgDlgButtons::Ok);
@@ -200,6 +200,7 @@ void TGameForm::FormActivate()
     if (ScreenWidth() <= 640)
         setWindowState(windowState() | Qt::WindowMaximized);
     LoadSettings(SettingsFileName, Settings, BestScores);
+    settingsBase_ = {Settings, BestScores};
     boardAreaWidth_ = static_cast<int16_t>(GameGrid->width());
     boardAreaHeight_ = static_cast<int16_t>(GameGrid->height());
     GameGrid->Canvas.Font.Name = QStringLiteral("Arial");
@@ -364,9 +365,12 @@ void TGameForm::EndOfGame()
     // Let the labels show the final counts; the board keeps the last square's
     // uncovered look until the next game repaints it.
     QCoreApplication::processEvents();
-    if (dlgScores && dlgScores->RecordBestScore(board.TryCount))
+    // Another window on the same file may have saved a better score.
+    RefreshScores(SettingsFileName, BestScores, settingsBase_);
+    if (dlgScores && dlgScores->RecordBestScore(board.TryCount)) {
+        RefreshScores(SettingsFileName, BestScores, settingsBase_);
         dlgScores->exec();
-    else {
+    } else {
         Say(SpokenText(AllDoneText()));
         MessageDlg(AllDoneText(), TMsgDlgType::Information, TMsgDlgButtons::Ok);
     }
@@ -375,7 +379,7 @@ void TGameForm::EndOfGame()
 
 void TGameForm::SaveSettings()
 {
-    const Failure reason = pairlark::SaveSettings(SettingsFileName, Settings, BestScores);
+    const Failure reason = pairlark::SaveSettings(SettingsFileName, Settings, BestScores, settingsBase_);
     if (!reason || saveFailureShown_)
         return;
     // Once per run: the game goes on with what it holds.
@@ -407,6 +411,8 @@ void TGameForm::btnColorsClick()
 
 void TGameForm::btnScoresClick()
 {
+    // The table shown is the one the file and this window hold together.
+    RefreshScores(SettingsFileName, BestScores, settingsBase_);
     if (dlgScores)
         dlgScores->exec();
     board.TakeBestScore(BestScores);

@@ -13,6 +13,7 @@
 #include "platform/drawgrid.h"
 #include "platform/image.h"
 #include "settings/filelocations.h"
+#include "settings/settingstext.h"
 
 class QFrame;
 class QGroupBox;
@@ -132,6 +133,8 @@ private:
     int16_t boardAreaHeight_ = 0;
     bool activated_ = false;
     bool saveFailureShown_ = false;
+    // The settings and scores as this window last read or wrote them.
+    SettingsValues settingsBase_;
 };
 
 }  // namespace pairlark

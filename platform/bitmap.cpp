@@ -185,7 +185,7 @@ QImage ReadInto(QIODevice& dev, const Layout& l, uchar fill)
     // The built-in BMP reader only: asking every image plugin first would
     // load them all, and their libraries, for nothing.
     reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kMaxImageMegabytes);
+    reader.setAllocationLimit(int(kMaxImageBytes >> 20));
     // QImageReader's own reading of the size must agree with ours.
     if (reader.size() != QSize(l.width, l.topDown ? -l.height : l.height))
         return {};
@@ -199,6 +199,15 @@ QImage ReadInto(QIODevice& dev, const Layout& l, uchar fill)
         || img.size() != QSize(l.width, l.height))
         return {};
     return img;
+}
+
+// Two-colour pictures are kept at one bit a pixel (rows padded to 32 bits),
+// every other picture at 32 bits.
+qint64 KeptBytes(const Layout& l)
+{
+    const bool oneBit = l.format == QImage::Format_Mono && l.colours == 2;
+    const qint64 rowBytes = oneBit ? (qint64(l.width) + 31) / 32 * 4 : qint64(l.width) * 4;
+    return rowBytes * l.height;
 }
 
 }  // namespace
@@ -229,9 +238,9 @@ Failure TBitmap::LoadFromDevice(QIODevice& device)
     if (!l)
         return NotValid();
     // Far above any picture the game draws, and low enough that a whole set
-    // of absurd files cannot exhaust memory.
-    const int depth = l->format == QImage::Format_Mono ? 1 : l->format == QImage::Format_Indexed8 ? 8 : 32;
-    if ((qint64(l->width) * depth + 31) / 32 * 4 * l->height > qint64(kMaxImageMegabytes) << 20)
+    // of absurd files cannot exhaust memory. What counts is the memory the
+    // picture takes as it is kept, whatever the file's own bits a pixel.
+    if (KeptBytes(*l) > kMaxImageBytes)
         return NotValid();
     const bool runLength = l->compression == kRle8 || l->compression == kRle4;
     // QImageReader fills the rows it cannot read with nothing: a file whose

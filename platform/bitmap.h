@@ -10,8 +10,9 @@
 
 namespace pairlark {
 
-// Pictures decoding to more than this are refused as not valid.
-constexpr int kMaxImageMegabytes = 16;
+// A picture that would take more memory than this as it is kept (32 bits a
+// pixel, one for two colours) is refused as not valid.
+constexpr qint64 kMaxImageBytes = qint64(16) << 20;
 
 class TBitmap {
 public:
@@ -32,6 +33,8 @@ public:
     bool AssignDouble(QImage image);
 
     bool Present() const { return !image_.isNull(); }
+    // The memory the picture and its double take.
+    qint64 Bytes() const { return image_.sizeInBytes() + dense_.sizeInBytes(); }
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
     const QImage& Image() const { return image_; }

@@ -6,12 +6,12 @@ pkgs=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libsimpleini-dev libfontconfig-dev
+  libfontconfig-dev
   qt6-speech-dev qt6-declarative-dev
   qt6-speech-speechd-plugin speech-dispatcher qt6-speech-flite-plugin flite pulseaudio
   fonts-liberation fonts-noto-color-emoji
   clang libclang-rt-14-dev clang-format
-  xvfb xauth imagemagick x11-utils xdotool
+  xvfb xauth imagemagick x11-utils xdotool dbus-x11
   libx11-dev libxdamage-dev
   debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
   at-spi2-core dbus dbus-bin python3-pyatspi

@@ -74,7 +74,8 @@ echo "== picture loader fuzzer"
 cp build/*.BMP "$corpus/pictures/"
 for f in build/2x/*.BMP; do cp "$f" "$corpus/pictures/2x-${f##*/}"; done
 build-fuzz/tests/fuzz/bmp_seeds "$corpus/pictures"
-build-fuzz/tests/fuzz/fuzz_pictures -max_total_time="${FUZZ_SECONDS:-60}" -max_len=16384 \
+# The longest seed, a double picture, is some 48 KB: each is taken whole.
+build-fuzz/tests/fuzz/fuzz_pictures -max_total_time="${FUZZ_SECONDS:-60}" -max_len=65536 \
   -print_final_stats=1 "$corpus/pictures" 2>&1 | tail -n 12
 echo "fuzzer: no crash, leak, failed check or picture that changed between loads"
 

@@ -26,12 +26,15 @@ bool Holds(const QString& dir, const QString& name)
 }  // namespace
 
 FileLocations LocateFiles(const QString& executableDir, const QString& currentDir, const QString& configDir,
-                          const QString& dataDir)
+                          const QString& dataDir, const QString& playerDataDir)
 {
+    // The current directory is the portable game's picture folder only: a
+    // stray picture there must not make an installed game unplayable.
+    Q_UNUSED(currentDir);
     if (Holds(executableDir, kCoverName) || Holds(executableDir, kSettingsName))
-        return {QDir(executableDir).filePath(kSettingsName), QString()};
-    return {QDir(configDir).filePath(kSettingsName),
-            Holds(currentDir, kCoverName) ? QString() : QDir::cleanPath(dataDir)};
+        return {QDir(executableDir).filePath(kSettingsName), QString(), QString()};
+    return {QDir(configDir).filePath(kSettingsName), QDir::cleanPath(dataDir),
+            playerDataDir.isEmpty() ? QString() : QDir::cleanPath(playerDataDir)};
 }
 
 FileLocations LocateFiles()
@@ -40,8 +43,11 @@ FileLocations LocateFiles()
     // The folder is named like the program, whatever the title shown.
     const QString configDir =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/pairlark");
+    // QStandardPaths::AppDataLocation would add the organisation's name.
+    const QString playerDataDir =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/pairlark");
     return LocateFiles(exeDir, QDir::currentPath(), configDir,
-                       QDir(exeDir).filePath(QStringLiteral(PAIRLARK_DATA_FROM_BINDIR)));
+                       QDir(exeDir).filePath(QStringLiteral(PAIRLARK_DATA_FROM_BINDIR)), playerDataDir);
 }
 
 }  // namespace pairlark

@@ -6,8 +6,10 @@
 // the build directory) keeps the settings file beside the executable and reads
 // the pictures from the current directory. An installed game cannot write
 // beside its executable, so it keeps "Plark.Ini" in the player's configuration
-// directory and reads the shared pictures from its data directory, unless the
-// current directory holds a picture set of its own.
+// directory, and looks each picture up in the player's data directory
+// ($XDG_DATA_HOME/pairlark), where a parent may put a child's own pictures,
+// and then in its installed data directory; the current directory plays no
+// part.
 
 #include <QString>
 
@@ -16,18 +18,20 @@ namespace pairlark {
 struct FileLocations {
     QString SettingsFile;   // full path of "Plark.Ini"
     QString PictureFolder;  // empty: the current directory, files opened by bare name
+    // Looked in first for each picture; empty: none.
+    QString PlayerPictureFolder;
 };
 
 // executableDir: the directory holding the running program; currentDir: the
 // process's current directory; configDir: the player's configuration
 // directory for the game (it need not exist yet); dataDir: the installed
-// picture folder.
+// picture folder; playerDataDir: the player's data directory for the game.
 FileLocations LocateFiles(const QString& executableDir, const QString& currentDir, const QString& configDir,
-                          const QString& dataDir);
+                          const QString& dataDir, const QString& playerDataDir = QString());
 
-// The same for this process: the configuration directory under the player's
-// XDG configuration home, the data directory at its installed place relative
-// to the executable.
+// The same for this process: the configuration and data directories under
+// the player's XDG configuration and data homes, the installed data
+// directory at its place relative to the executable.
 FileLocations LocateFiles();
 
 }  // namespace pairlark

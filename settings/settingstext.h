@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file's text: every setting and best score read from it and
-// written back into it. Keys and comments it does not know are kept.
+// written back into it. A save changes only the values of the game's own
+// keys and adds those missing; every other line stays as it was, byte for
+// byte. Of a key repeated in its section the first one is read and written.
 
 #include <string>
 #include <string_view>
@@ -22,5 +24,22 @@ std::string RenderSettings(std::string_view existing, const GameSettings& settin
 
 // The first 255 characters of a UTF-8 text, never splitting a character.
 std::string CutToValueLength(std::string_view text);
+
+// What this window last read from or wrote to the file, to tell its own
+// changes from those another window saved since.
+struct SettingsValues {
+    GameSettings Settings;
+    TBestScores Scores;
+};
+
+// The settings to write: each one this window changed since base is its
+// own, every other one is what the file holds now.
+GameSettings MergedSettings(const GameSettings& mine, const GameSettings& base, const GameSettings& file);
+
+// The table to write: a record changed only here is this window's, one
+// changed only in the file the file's; one changed on both sides keeps the
+// better score (fewer tries; the file's on a tie), except that a record this
+// window cleared stays cleared.
+TBestScores MergedScores(const TBestScores& mine, const TBestScores& base, const TBestScores& file);
 
 }  // namespace pairlark

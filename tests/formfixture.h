@@ -65,7 +65,7 @@ public:
             f.open(QIODevice::WriteOnly);
             f.write(settingsText);
         }
-        windows = CreateGameWindows(FileLocations{settingsFile, QString()});
+        windows = CreateGameWindows(FileLocations{settingsFile, QString(), QString()});
         form->SetRandomSource(&rng);
         SetScreenWidth(1024);
     }
@@ -222,6 +222,8 @@ public:
 
     // Lets every message box come up for real instead of the script.
     void UseRealBoxes() { SetMessageHook({}); }
+
+    QPushButton* scoresButton() { return form->btnScores; }
 
     QByteArray SettingsText() const
     {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +14,7 @@ static const QString kExe = QStringLiteral("games");
 static const QString kCwd = QStringLiteral("cwd");
 static const QString kConfig = QStringLiteral("config/pairlark");
 static const QString kData = QStringLiteral("share/pairlark");
+static const QString kPlayerData = QStringLiteral("home/.local/share/pairlark");
 
 class TestFileLocations : public QObject {
     Q_OBJECT
@@ -29,8 +31,9 @@ private slots:
         QTest::newRow("portable: settings file beside the program")
             << QStringList{kExe + "/Plark.Ini"} + installed << kExe + "/Plark.Ini" << QString();
         QTest::newRow("installed") << installed << kConfig + "/Plark.Ini" << kData;
-        QTest::newRow("installed, pictures in the current directory")
-            << QStringList{kCwd + "/TOLVA.BMP"} + installed << kConfig + "/Plark.Ini" << QString();
+        // A stray picture in the current directory does not decide.
+        QTest::newRow("installed, pictures in the current directory are not read")
+            << QStringList{kCwd + "/TOLVA.BMP"} + installed << kConfig + "/Plark.Ini" << kData;
         QTest::newRow("installed, a settings file in the current directory is not read")
             << QStringList{kCwd + "/Plark.Ini"} + installed << kConfig + "/Plark.Ini" << kData;
         QTest::newRow("a folder named like the cover is no picture set")
@@ -54,9 +57,12 @@ private slots:
         }
         // The data folder is reached from the program's own, as installed.
         const FileLocations at = LocateFiles(root.filePath(kExe), root.filePath(kCwd), root.filePath(kConfig),
-                                             root.filePath(kExe) + QStringLiteral("/../") + kData);
+                                             root.filePath(kExe) + QStringLiteral("/../") + kData,
+                                             root.filePath(kPlayerData));
         QCOMPARE(at.SettingsFile, root.filePath(settingsFile));
         QCOMPARE(at.PictureFolder, pictureFolder.isEmpty() ? QString() : root.filePath(pictureFolder));
+        // The player's own pictures are looked up first by an installed game.
+        QCOMPARE(at.PlayerPictureFolder, pictureFolder.isEmpty() ? QString() : root.filePath(kPlayerData));
         // Nothing is made before the first save.
         QVERIFY(!root.exists(QStringLiteral("config")));
     }
@@ -72,6 +78,8 @@ private slots:
         QDir::setCurrent(old);
         // The test program's folder holds neither pictures nor a settings file.
         QCOMPARE(at.SettingsFile, config.filePath(QStringLiteral("pairlark/Plark.Ini")));
+        QCOMPARE(at.PlayerPictureFolder,
+                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/pairlark"));
         QCOMPARE(at.PictureFolder,
                  QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" PAIRLARK_DATA_FROM_BINDIR)));
     }
@@ -96,6 +104,41 @@ private slots:
         QVERIFY(set.CoverPicture.Present());
         QVERIFY(set.Pictures[6].Present());
         QVERIFY(!set.Masks[6].Present());
+    }
+
+    // Each picture the player's folder holds comes from there, the rest from
+    // the installed folder; a double only from the folder of its picture.
+    void thePlayersOwnPicturesComeFirst()
+    {
+        QTemporaryDir installed, player;
+        const auto save = [](const QString& folder, const QString& name, int size, QRgb colour) {
+            QImage img(size, size, QImage::Format_RGB888);
+            img.fill(colour);
+            QVERIFY(QDir().mkpath(QFileInfo(QDir(folder).filePath(name)).path()));
+            QVERIFY(img.save(QDir(folder).filePath(name), "BMP"));
+        };
+        QStringList names{QStringLiteral("TOLVA.BMP")};
+        for (int n = 0; n < kMaxItems; ++n)
+            names << PictureFileName(n) << MaskFileName(n);
+        for (const QString& name : names) {
+            save(installed.path(), name, 2, qRgb(0, 0, 255));
+            save(installed.path(), QStringLiteral("2x/") + name, 4, qRgb(0, 0, 255));
+        }
+        save(player.path(), PictureFileName(3), 3, qRgb(255, 0, 0));
+        // The player's double of another picture is not taken for it.
+        save(player.path(), QStringLiteral("2x/") + PictureFileName(4), 4, qRgb(255, 0, 0));
+        PictureSetRead read = ReadPictureSet(installed.path(), true, player.path());
+        QCOMPARE(read.Error, std::nullopt);
+        QCOMPARE(read.Set.Pictures[3].Width(), 3);
+        QCOMPARE(read.Set.Pictures[3].Image().pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(read.Set.Pictures[4].Image().pixel(0, 0), qRgb(0, 0, 255));
+        // The player's picture has no double of its own: the set has none.
+        QVERIFY(!read.Set.Pictures[4].HasDouble());
+        save(player.path(), QStringLiteral("2x/") + PictureFileName(3), 6, qRgb(255, 0, 0));
+        read = ReadPictureSet(installed.path(), true, player.path());
+        QVERIFY(read.Set.Pictures[3].HasDouble());
+        QCOMPARE(read.Set.Pictures[3].ImageFor(2).pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(read.Set.Pictures[4].ImageFor(2).pixel(0, 0), qRgb(0, 0, 255));
     }
 };
 

@@ -175,6 +175,36 @@ private slots:
         buf.open(QIODevice::WriteOnly);
         QImage(2100, 2100, QImage::Format_RGB888).save(&buf, "BMP");  // complete, but too large
         QTest::newRow("too large") << "PICT7.BMP" << large << invalid;
+        // The limit counts the memory the picture takes as it is kept: 32
+        // bits a pixel, whatever the file's own.
+        test::BmpSpec rle;
+        rle.width = rle.height = 4096;
+        rle.bpp = 8;
+        rle.compression = 1;
+        rle.palette = test::Palette(256);
+        rle.pixels = QByteArray("\0\1", 2);  // the end of the picture at once
+        const QByteArray runLength = test::MakeBmp(rle);
+        QTest::newRow("8-bit run-length, 4096 x 4096, 64 MB kept") << "PICT7.BMP" << runLength << invalid;
+    }
+
+    // However many pictures, the set never takes more than its limit.
+    void aSetPastItsMemoryLimitEndsTheLoading()
+    {
+        QByteArray big;
+        QBuffer buf(&big);
+        buf.open(QIODevice::WriteOnly);
+        QVERIFY(QImage(1800, 1000, QImage::Format_RGB888).save(&buf, "BMP"));
+        for (const char* name : {"TOLVA.BMP", "PICT1.BMP", "MASK1.BMP"}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(big);
+        }
+        PictureSet set;
+        QCOMPARE(LoadPictureSet(set), std::optional<QString>(QStringLiteral("Bitmap image is not valid.")));
+        QVERIFY(set.CoverPicture.Present());
+        QVERIFY(set.Pictures[0].Present());
+        QVERIFY(!set.Masks[0].Present());
+        QVERIFY(SetBytes(set) <= kMaxPictureSetBytes);
     }
     void aBadFileEndsTheLoading()
     {

@@ -11,6 +11,7 @@
 
 #include "formfixture.h"
 #include "platform/stringgrid.h"
+#include "settings/settingsfile.h"
 
 using namespace pairlark;
 using pairlark::test::FormFixture;
@@ -249,6 +250,31 @@ private slots:
         const QByteArray text = f.SettingsText();
         for (int n = 4; n <= 25; ++n)
             QVERIFY(text.contains(QStringLiteral("\nScore%1=0\nName%1=\n").arg(n).toLatin1()));
+    }
+
+    // Another window on the same file saved a record since this one read it:
+    // the dialog shows both windows' records, and its closing keeps them.
+    void theDialogShowsWhatAnotherWindowSaved()
+    {
+        FormFixture f({}, "[Scores]\nScore9=12\nName9=Anna\n");
+        f.Activate();
+        GameSettings s;
+        TBestScores b;
+        LoadSettings(f.settingsFile, s, b);
+        b[4] = {5, "Ben"};
+        QCOMPARE(SaveSettings(f.settingsFile, s, b), std::nullopt);
+        QString ben, anna;
+        FormFixture::AnswerNextModal([&](QWidget* w) {
+            ben = f.dlgScores->ScoreGrid->Cell(2, 1) + " " + f.dlgScores->ScoreGrid->Cell(3, 1);
+            anna = f.dlgScores->ScoreGrid->Cell(2, 5) + " " + f.dlgScores->ScoreGrid->Cell(3, 5);
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        f.scoresButton()->click();
+        QCOMPARE(ben, QStringLiteral("5 Ben"));
+        QCOMPARE(anna, QStringLiteral("12 Anna"));
+        const QByteArray text = f.SettingsText();
+        QVERIFY(text.contains("\nScore4=5\nName4=Ben\n"));
+        QVERIFY(text.contains("\nScore9=12\nName9=Anna\n"));
     }
 
     void everyClosingWritesTheSettingsFile_data()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -8,11 +9,14 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "settings/settingsfile.h"
 #include "settings/settingstext.h"
 #include "testsupport.h"
+
+using pairlark::test::RunInChild;
 
 using namespace pairlark;
 
@@ -242,8 +246,9 @@ private slots:
         const QByteArray text = ReadAll(file);
         QVERIFY(text.contains("\nName9=Al ice\n"));
         QVERIFY(text.contains("\nScore16=5\nName16=Sixteen\n"));
-        QVERIFY(text.contains("[Extra]\nA=1\n"));
-        QVERIFY(!text.contains('\0'));
+        // The line after A=1, a NUL byte alone, is not the game's: it stays.
+        QVERIFY(text.contains(QByteArray("[Extra]\nA=1\n\0", 13)));
+        QCOMPARE(text.count('\0'), 1);
     }
 
     // A line that opens a section name and never closes it is ignored: the
@@ -284,11 +289,10 @@ private slots:
             saved << ReadAll(file);
         }
         QCOMPARE(saved[4], saved[0]);
-        // Every key line of the file is still there, and reads the same.
+        // Every key line of the file is still there, as it was.
         for (const QByteArray& line : text.split('\n')) {
-            const QByteArray key = line.trimmed();
-            if (key.contains('=') && !key.startsWith('['))
-                QVERIFY2(saved[4].contains("\n" + key + "\n"), key.constData());
+            if (line.contains('=') && !line.trimmed().startsWith('['))
+                QVERIFY2(saved[4].contains("\n" + line + "\n"), line.constData());
         }
         Loaded again;
         LoadSettings(file, again.s, again.b);
@@ -395,11 +399,232 @@ private slots:
         QVERIFY(text.contains("; about rows\nRows=1\n"));
         QVERIFY(text.contains("\nTheme=dark\n"));
         QVERIFY(text.contains("# hash comment\n"));
-        QVERIFY(text.contains("[Extra]\nA=1\nB=two words\n"));
+        QVERIFY(text.contains("[Extra]\nA=1\nB = two words\n"));
         QVERIFY(text.contains("; the best\nScore9=2\n"));
         QVERIFY(text.contains("\nCustom=x\n"));
         QCOMPARE(text.count("Rows="), 1);
         QCOMPARE(text.count("[Scores]"), 1);
+    }
+
+    // Every line the game does not own stays byte for byte where it was;
+    // the game's sections, missing here, come after them.
+    void foreignLinesStayWhereTheyWere_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a comment after the last key") << QByteArray("[Extra]\nA=1\n; note\n");
+        QTest::newRow("a comment at the very end, no line break") << QByteArray("[Extra]\nA=1\n; note");
+        QTest::newRow("a line without an equals sign") << QByteArray("[Extra]\njustaword\nA=1\n");
+        QTest::newRow("an empty key") << QByteArray("[Extra]\n=x\n = y\nA=1\n");
+        QTest::newRow("repeated keys") << QByteArray("[Paths]\nPath=a\nPath=b\npath = c\n");
+        QTest::newRow("a comment after the bracket") << QByteArray("[Extra] ; the extras\nA=1\n");
+        QTest::newRow("keys above the first section") << QByteArray("Top=1\n[Extra]\nA=1\n");
+        QTest::newRow("keys under an empty section name") << QByteArray("[Extra]\nA=1\n[]\nB=2\n\n; end\n");
+        QTest::newRow("blanks, tabs and CR LF kept") << QByteArray("[Extra]\r\n  A =\t1  \r\n\r\n\tB=2\r\n");
+        QTest::newRow("byte-order mark and a lone CR") << QByteArray("\xEF\xBB\xBF; c\r[Extra]\rA=1\r");
+    }
+    void foreignLinesStayWhereTheyWere()
+    {
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        WriteAll(file, text);
+        const Loaded written = Unusual(1);
+        QCOMPARE(SaveSettings(file, written.s, written.b), std::nullopt);
+        const QByteArray saved = ReadAll(file);
+        QVERIFY2(saved.startsWith(text), saved.left(200).constData());
+        Loaded read;
+        LoadSettings(file, read.s, read.b);
+        QCOMPARE(read.s, written.s);
+        QVERIFY(read.b == written.b);
+        // A second save changes nothing.
+        QCOMPARE(SaveSettings(file, read.s, read.b), std::nullopt);
+        QCOMPARE(ReadAll(file), saved);
+    }
+
+    // The game's own keys change their value only, in their place.
+    void aSaveChangesOnlyTheValuesOfItsKeys()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const QByteArray text =
+            "[settings] ; board\r\n  rows = 3 \r\nRows=4\r\n; x\r\n[Scores]\r\nName4 = \"  Ann \"\r\n";
+        WriteAll(file, text);
+        Loaded l;
+        LoadSettings(file, l.s, l.b);
+        // Of repeated keys the first counts; quotes keep the blanks.
+        QCOMPARE(l.s.LastRow, int16_t(3));
+        QCOMPARE(l.b[4].Name, std::string("  Ann "));
+        l.s.LastRow = 1;
+        QCOMPARE(SaveSettings(file, l.s, l.b), std::nullopt);
+        const QByteArray saved = ReadAll(file);
+        QVERIFY2(saved.startsWith("[settings] ; board\r\n  rows = 1 \r\nRows=4\r\nCols=2\r\n"), saved.constData());
+        QVERIFY(saved.contains("\r\nRows=4\r\n"));
+        QVERIFY(saved.contains("\r\n; x\r\n[Scores]\r\nName4 = \"  Ann \"\r\n"));
+        QCOMPARE(saved.count("ows"), 2);
+        Loaded again;
+        LoadSettings(file, again.s, again.b);
+        QCOMPARE(again.s, l.s);
+        QVERIFY(again.b == l.b);
+    }
+
+    // Root reads any file; the save then runs in a child as another user.
+    void anUnreadableFileIsNotReplaced()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const QByteArray old = "[Scores]\nScore4=5\nName4=Ben\n; mine\n";
+        WriteAll(file, old);
+        const bool root = geteuid() == 0;
+        const uid_t nobody = 65534;
+        if (root) {
+            QVERIFY(chown(QFile::encodeName(file).constData(), nobody, nobody) == 0);
+            QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        }
+        QVERIFY(chmod(QFile::encodeName(file).constData(), 0200) == 0);
+        const int result = RunInChild([&] {
+            if (root && (setgid(nobody) != 0 || setuid(nobody) != 0))
+                return 3;
+            const Failure failure = SaveSettings(file, Unusual(0).s, Unusual(0).b);
+            if (!failure)
+                return 1;
+            const QString error = *failure;
+            if (!error.contains(QStringLiteral("Permission denied")))
+                qWarning("%s", qPrintable(error));
+            return error.contains(QStringLiteral("Permission denied")) ? 0 : 2;
+        });
+        QCOMPARE(result, 0);
+        QCOMPARE(ReadAll(file), old);
+        QFileInfo info(file);
+        QCOMPARE(int(info.permissions() & (QFile::ReadOwner | QFile::WriteOwner)), int(QFile::WriteOwner));
+    }
+
+    // What the reader would not read again is never written.
+    void aSaveLargerThanTheReaderReadsIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        QByteArray text;
+        while (text.size() < 16 * 1024 * 1024 - 600)
+            text += "[S" + QByteArray::number(text.size()) + "]\nK=1\n";
+        WriteAll(file, text);
+        Loaded l;
+        LoadSettings(file, l.s, l.b);
+        const Failure failure = SaveSettings(file, Unusual(1).s, Unusual(1).b);
+        QVERIFY(failure);
+        QVERIFY2(failure->contains(QStringLiteral("16 MB")), qPrintable(*failure));
+        QVERIFY(ReadAll(file) == text);
+    }
+
+    // Saves are taken one at a time: while another holds the lock beside the
+    // file, a save waits, and writes once the lock is let go.
+    void aSaveWaitsForTheLock()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        WriteAll(file, "[Settings]\nRows=3\n");
+        QLockFile held(file + QStringLiteral(".lock"));
+        QVERIFY(held.tryLock(0));
+        const pid_t child = fork();
+        if (child == 0) {
+            const Loaded l = Unusual(1);
+            _exit(SaveSettings(file, l.s, l.b) ? 1 : 0);
+        }
+        QVERIFY(child > 0);
+        // Long enough for a save that did not wait to be done many times over.
+        QTest::qWait(500);
+        const QByteArray whileHeld = ReadAll(file);
+        held.unlock();
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QCOMPARE(whileHeld, QByteArray("[Settings]\nRows=3\n"));
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        Loaded read;
+        LoadSettings(file, read.s, read.b);
+        QCOMPARE(read.s, Unusual(1).s);
+    }
+
+    // What killed saves left behind goes; other files stay.
+    void leftoversOfKilledSavesAreRemoved()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const QStringList left = {QStringLiteral("Plark.Ini.aB3dE9"), QStringLiteral("Plark.Ini.ZZZZZZ")};
+        const QStringList kept = {QStringLiteral("Plark.Ini.bak"), QStringLiteral("Plark.Ini.aB3dE9x"),
+                                  QStringLiteral("Plark.Ini.a-3dE9"), QStringLiteral("Other.Ini.aB3dE9")};
+        for (const QString& name : left + kept)
+            WriteAll(dir.filePath(name), "[Settings]\nRows=1\n");
+        QCOMPARE(SaveSettings(file, Unusual(0).s, Unusual(0).b), std::nullopt);
+        QStringList expected = kept;
+        expected << QStringLiteral("Plark.Ini");
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
+
+    // Two windows on one file: a save writes what this window changed since
+    // it last read or wrote the file, and keeps the rest of the file's.
+    void twoWindowsKeepEachOthersChanges_data()
+    {
+        QTest::addColumn<int>("base");  // score, 0 none
+        QTest::addColumn<int>("mine");  // -1: cleared by Reset
+        QTest::addColumn<int>("theirs");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("theirs only") << 0 << 0 << 5 << 5 << "Ben";
+        QTest::newRow("mine only") << 0 << 7 << 0 << 7 << "Ann";
+        QTest::newRow("both, mine better") << 0 << 4 << 5 << 4 << "Ann";
+        QTest::newRow("both, theirs better") << 9 << 6 << 5 << 5 << "Ben";
+        QTest::newRow("both the same, theirs stays") << 9 << 5 << 5 << 5 << "Ben";
+        QTest::newRow("theirs only, over a record") << 9 << 9 << 8 << 8 << "Ben";
+        QTest::newRow("my Reset wins") << 9 << -1 << 5 << 0 << "";
+        QTest::newRow("their Reset, my new record") << 9 << 6 << -1 << 6 << "Ann";
+        QTest::newRow("their Reset, mine unchanged") << 9 << 9 << -1 << 0 << "";
+    }
+    void twoWindowsKeepEachOthersChanges()
+    {
+        QFETCH(int, base);
+        QFETCH(int, mine);
+        QFETCH(int, theirs);
+        QFETCH(int, kept);
+        QFETCH(QString, holder);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const auto rec = [](int score, const char* name) {
+            return score > 0 ? TScoreRec{int16_t(score), name} : TScoreRec{};
+        };
+        Loaded start;
+        start.b[4] = rec(base, "Old");
+        start.b[9] = {3, "Nine"};
+        QCOMPARE(SaveSettings(file, start.s, start.b), std::nullopt);
+        // Both windows read the file at start.
+        Loaded ann, ben;
+        LoadSettings(file, ann.s, ann.b);
+        LoadSettings(file, ben.s, ben.b);
+        SettingsValues annBase{ann.s, ann.b}, benBase{ben.s, ben.b};
+        if (theirs != base)
+            ben.b[4] = rec(theirs, "Ben");
+        ben.s.ShowLetters = 1;
+        QCOMPARE(SaveSettings(file, ben.s, ben.b, benBase), std::nullopt);
+        if (mine != base)
+            ann.b[4] = rec(mine, "Ann");
+        ann.s.MustWin = 1;
+        QCOMPARE(SaveSettings(file, ann.s, ann.b, annBase), std::nullopt);
+        Loaded read;
+        LoadSettings(file, read.s, read.b);
+        QCOMPARE(read.b[4], rec(kept, qPrintable(holder)));
+        QCOMPARE(read.b[9], (TScoreRec{3, "Nine"}));
+        // Each window's own setting is written, the other's kept.
+        QCOMPARE(read.s.ShowLetters, uint8_t(1));
+        QCOMPARE(read.s.MustWin, uint8_t(1));
+        // The window that saved last holds the table it wrote.
+        QVERIFY(ann.b == read.b);
+        // Ben's window sees it when it looks again, and keeps it on saving.
+        RefreshScores(file, ben.b, benBase);
+        QVERIFY(ben.b == read.b);
+        QCOMPARE(SaveSettings(file, ben.s, ben.b, benBase), std::nullopt);
+        Loaded last;
+        LoadSettings(file, last.s, last.b);
+        QVERIFY(last.b == read.b);
+        QCOMPARE(last.s.MustWin, uint8_t(1));
     }
 
     void aLineBreakInANameAddsNoKey()
@@ -437,10 +662,19 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("config/pairlark/Plark.Ini"));
         const Loaded written = Unusual(1);
-        QCOMPARE(SaveSettings(file, written.s, written.b), std::nullopt);
+        const mode_t umaskBefore = umask(022);
+        const bool saved = !SaveSettings(file, written.s, written.b);
+        umask(umaskBefore);
+        QVERIFY(saved);
         Loaded read;
         LoadSettings(file, read.s, read.b);
         QCOMPARE(read.s, written.s);
+        // The folders the game made are the player's alone, whatever the umask.
+        for (const char* made : {"config", "config/pairlark"}) {
+            struct stat st {};
+            QCOMPARE(stat(QFile::encodeName(dir.filePath(QString::fromLatin1(made))).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        }
     }
 
     void aReadOnlyDirectoryKeepsTheOldFile()
@@ -555,6 +789,10 @@ private slots:
             const bool isB = read.s == b.s && read.b == b.b;
             QVERIFY2(isA || isB, qPrintable(QStringLiteral("round %1 read neither state").arg(round)));
         }
+        // The next save takes the lock a killed save held and removes what
+        // it left: only the file stays.
+        QCOMPARE(SaveSettings(file, a.s, a.b), std::nullopt);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Plark.Ini")});
     }
 };
 

@@ -35,7 +35,7 @@ QImage ReaderImage(const QByteArray& bytes)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(kMaxImageMegabytes);
+    reader.setAllocationLimit(int(kMaxImageBytes >> 20));
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -72,7 +72,7 @@ extern "C" const char* __asan_default_options()
 // Each input loads to the same result twice, with memory holding different
 // bytes each time: what a picture shows never comes from leftover memory.
 // A file whose pixels are not run-length codes loads as QImageReader
-// reads it.
+// reads it. No loaded picture takes more memory than the limit.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -81,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto pictureBytes = size_t(first.isNull() ? 0 : first.sizeInBytes());
     // 32 bits a pixel, or one for a picture of two colours.
     if (!first.isNull() && first.format() != QImage::Format_RGB32 && first.format() != QImage::Format_Mono)
+        std::abort();
+    // No file, however small, makes the game keep more than the limit.
+    if (first.sizeInBytes() > kMaxImageBytes)
         std::abort();
     FillFreedMemory(0xA5, pictureBytes);
     const QImage second = Load(bytes);
