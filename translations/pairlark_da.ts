@@ -32,6 +32,117 @@
     </message>
 </context>
 <context>
+    <name>SpokenPrompts</name>
+    <message>
+        <source>Find the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the number %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the letter %1 and the number %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the letter %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the number %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the letter %1 and the number %2 on %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is the %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is the letter %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is the number %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is the letter %1 and the number %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is the letter %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is the number %1 on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is the letter %1 and the number %2 on %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You found the %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You found the %1 on %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You found %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You found the letter %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You found the number %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You found the letter %1 and the number %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You found the letter %1 on %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You found the number %1 on %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You found the letter %1 and the number %2 on %3!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pairlark::AccessibleNames</name>
     <message>
         <source>%1, hatched</source>
@@ -377,6 +488,22 @@
         <source>The folder %1 cannot be made.</source>
         <translation>Mappen %1 kan ikke oprettes.</translation>
     </message>
+    <message>
+        <source>Another program kept it locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its lock file %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It cannot be read (%1), so it is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>
@@ -458,16 +585,6 @@
     <message>
         <source>the best score can no longer be beaten</source>
         <translation>rekorden kan ikke længere slås</translation>
-    </message>
-    <message>
-        <source>Game stopped! <byte value="xd"/>
-Sorry, but you cannot beat the best score!</source>
-        <translation>Spillet er stoppet! <byte value="xd"/>
-Øv, du kan ikke slå rekorden længere!</translation>
-    </message>
-    <message>
-        <source>All done!</source>
-        <translation>Alt er fundet!</translation>
     </message>
     <message>
         <source>Settings and scores could not be saved to %1:<byte value="xd"/>
