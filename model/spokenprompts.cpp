@@ -67,6 +67,7 @@ constexpr std::array<std::array<const char*, kShapes>, 3> kPatterns = {{
     },
 }};
 
+// lupdate reads only a literal context, so the calls below name it in full.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate(kContext, text);
@@ -113,12 +114,12 @@ QString ItemSentence(SpokenEvent event, int item, const GameSettings& s, bool ha
 
 QString AllDoneText()
 {
-    return QCoreApplication::translate(kContext, "All done!");
+    return QCoreApplication::translate("SpokenPrompts", "All done!");
 }
 
 QString GameStoppedText()
 {
-    return QCoreApplication::translate(kContext, "Game stopped! \r\nSorry, but you cannot beat the best score!");
+    return QCoreApplication::translate("SpokenPrompts", "Game stopped! \r\nSorry, but you cannot beat the best score!");
 }
 
 QString SpokenText(const QString& message)
@@ -128,17 +129,17 @@ QString SpokenText(const QString& message)
 
 QString VoiceOnText()
 {
-    return QCoreApplication::translate(kContext, "Voice on");
+    return QCoreApplication::translate("SpokenPrompts", "Voice on");
 }
 
 QString VoiceOffText()
 {
-    return QCoreApplication::translate(kContext, "Voice off");
+    return QCoreApplication::translate("SpokenPrompts", "Voice off");
 }
 
 QString SpokenLanguage()
 {
-    return QCoreApplication::translate(kContext, "en",
+    return QCoreApplication::translate("SpokenPrompts", "en",
                                        "The language of these translations, as a code (de, fr, pt_BR): the voice "
                                        "that speaks them is chosen by it");
 }

@@ -35,111 +35,134 @@
     <name>SpokenPrompts</name>
     <message>
         <source>Find the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca: %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca: %1 sobre fondo %2.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca el color %1.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca la letra %1.</translation>
     </message>
     <message>
         <source>Find the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca el número %1.</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca la letra %1 y el número %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca la letra %1 sobre fondo %2.</translation>
     </message>
     <message>
         <source>Find the number %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca el número %1 sobre fondo %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca la letra %1 y el número %2 sobre fondo %3.</translation>
     </message>
     <message>
         <source>That is the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es: %1.</translation>
     </message>
     <message>
         <source>That is the %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es: %1 sobre fondo %2.</translation>
     </message>
     <message>
         <source>That is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es el color %1.</translation>
     </message>
     <message>
         <source>That is the letter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es la letra %1.</translation>
     </message>
     <message>
         <source>That is the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es el número %1.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es la letra %1 y el número %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es la letra %1 sobre fondo %2.</translation>
     </message>
     <message>
         <source>That is the number %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es el número %1 sobre fondo %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es la letra %1 y el número %2 sobre fondo %3.</translation>
     </message>
     <message>
         <source>You found the %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has encontrado: %1!</translation>
     </message>
     <message>
         <source>You found the %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has encontrado: %1 sobre fondo %2!</translation>
     </message>
     <message>
         <source>You found %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has encontrado el color %1!</translation>
     </message>
     <message>
         <source>You found the letter %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has encontrado la letra %1!</translation>
     </message>
     <message>
         <source>You found the number %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has encontrado el número %1!</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has encontrado la letra %1 y el número %2!</translation>
     </message>
     <message>
         <source>You found the letter %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has encontrado la letra %1 sobre fondo %2!</translation>
     </message>
     <message>
         <source>You found the number %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has encontrado el número %1 sobre fondo %2!</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2 on %3!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has encontrado la letra %1 y el número %2 sobre fondo %3!</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>¡Todo encontrado!</translation>
+    </message>
+    <message>
+        <source>Game stopped! <byte value="xd"/>
+Sorry, but you cannot beat the best score!</source>
+        <translation>¡Partida parada! <byte value="xd"/>
+¡Lo siento, ya no puedes batir el récord!</translation>
+    </message>
+    <message>
+        <source>Voice on</source>
+        <translation>Voz activada</translation>
+    </message>
+    <message>
+        <source>Voice off</source>
+        <translation>Voz desactivada</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language of these translations, as a code (de, fr, pt_BR): the voice that speaks them is chosen by it</comment>
+        <translation>es</translation>
     </message>
 </context>
 <context>
@@ -490,19 +513,19 @@
     </message>
     <message>
         <source>Another program kept it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa lo tenía bloqueado.</translation>
     </message>
     <message>
         <source>Its lock file %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear su archivo de bloqueo %1.</translation>
     </message>
     <message>
         <source>It cannot be read (%1), so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer (%1), así que se deja como está.</translation>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocuparía más de 16 MB, más de lo que lee el juego, así que se deja como está.</translation>
     </message>
 </context>
 <context>

@@ -35,111 +35,134 @@
     <name>SpokenPrompts</name>
     <message>
         <source>Find the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve&#xa0;: %1 sur fond %2.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la lettre %1.</translation>
     </message>
     <message>
         <source>Find the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le nombre %1.</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la lettre %1 et le nombre %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la lettre %1 sur fond %2.</translation>
     </message>
     <message>
         <source>Find the number %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le nombre %1 sur fond %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la lettre %1 et le nombre %2 sur fond %3.</translation>
     </message>
     <message>
         <source>That is the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est&#xa0;: %1.</translation>
     </message>
     <message>
         <source>That is the %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est&#xa0;: %1 sur fond %2.</translation>
     </message>
     <message>
         <source>That is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est&#xa0;: %1.</translation>
     </message>
     <message>
         <source>That is the letter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est la lettre %1.</translation>
     </message>
     <message>
         <source>That is the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est le nombre %1.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est la lettre %1 et le nombre %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est la lettre %1 sur fond %2.</translation>
     </message>
     <message>
         <source>That is the number %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est le nombre %1 sur fond %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est la lettre %1 et le nombre %2 sur fond %3.</translation>
     </message>
     <message>
         <source>You found the %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé&#xa0;: %1&#xa0;!</translation>
     </message>
     <message>
         <source>You found the %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé&#xa0;: %1 sur fond %2&#xa0;!</translation>
     </message>
     <message>
         <source>You found %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé&#xa0;: %1&#xa0;!</translation>
     </message>
     <message>
         <source>You found the letter %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la lettre %1&#xa0;!</translation>
     </message>
     <message>
         <source>You found the number %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le nombre %1&#xa0;!</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la lettre %1 et le nombre %2&#xa0;!</translation>
     </message>
     <message>
         <source>You found the letter %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la lettre %1 sur fond %2&#xa0;!</translation>
     </message>
     <message>
         <source>You found the number %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le nombre %1 sur fond %2&#xa0;!</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2 on %3!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la lettre %1 et le nombre %2 sur fond %3&#xa0;!</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>Tout est trouvé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Game stopped! <byte value="xd"/>
+Sorry, but you cannot beat the best score!</source>
+        <translation>Partie arrêtée&#xa0;! <byte value="xd"/>
+Dommage, tu ne peux plus battre le record&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Voice on</source>
+        <translation>Voix activée</translation>
+    </message>
+    <message>
+        <source>Voice off</source>
+        <translation>Voix coupée</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language of these translations, as a code (de, fr, pt_BR): the voice that speaks them is chosen by it</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -490,19 +513,19 @@
     </message>
     <message>
         <source>Another program kept it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme le gardait verrouillé.</translation>
     </message>
     <message>
         <source>Its lock file %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer son fichier de verrouillage %1.</translation>
     </message>
     <message>
         <source>It cannot be read (%1), so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne peut pas être lu (%1), il est donc laissé tel quel.</translation>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dépasserait 16 Mo, plus que ce que le jeu lit, il est donc laissé tel quel.</translation>
     </message>
 </context>
 <context>

@@ -35,111 +35,134 @@
     <name>SpokenPrompts</name>
     <message>
         <source>Find the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova: %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova: %1 su sfondo %2.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova il colore %1.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova la lettera %1.</translation>
     </message>
     <message>
         <source>Find the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova il numero %1.</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova la lettera %1 e il numero %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova la lettera %1 su sfondo %2.</translation>
     </message>
     <message>
         <source>Find the number %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova il numero %1 su sfondo %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova la lettera %1 e il numero %2 su sfondo %3.</translation>
     </message>
     <message>
         <source>That is the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco: %1.</translation>
     </message>
     <message>
         <source>That is the %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco: %1 su sfondo %2.</translation>
     </message>
     <message>
         <source>That is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco il colore %1.</translation>
     </message>
     <message>
         <source>That is the letter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco la lettera %1.</translation>
     </message>
     <message>
         <source>That is the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco il numero %1.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco la lettera %1 e il numero %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco la lettera %1 su sfondo %2.</translation>
     </message>
     <message>
         <source>That is the number %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco il numero %1 su sfondo %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecco la lettera %1 e il numero %2 su sfondo %3.</translation>
     </message>
     <message>
         <source>You found the %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato: %1!</translation>
     </message>
     <message>
         <source>You found the %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato: %1 su sfondo %2!</translation>
     </message>
     <message>
         <source>You found %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il colore %1!</translation>
     </message>
     <message>
         <source>You found the letter %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la lettera %1!</translation>
     </message>
     <message>
         <source>You found the number %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il numero %1!</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la lettera %1 e il numero %2!</translation>
     </message>
     <message>
         <source>You found the letter %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la lettera %1 su sfondo %2!</translation>
     </message>
     <message>
         <source>You found the number %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il numero %1 su sfondo %2!</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2 on %3!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la lettera %1 e il numero %2 su sfondo %3!</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>Tutto trovato!</translation>
+    </message>
+    <message>
+        <source>Game stopped! <byte value="xd"/>
+Sorry, but you cannot beat the best score!</source>
+        <translation>Partita finita! <byte value="xd"/>
+Peccato, non puoi più battere il record!</translation>
+    </message>
+    <message>
+        <source>Voice on</source>
+        <translation>Voce accesa</translation>
+    </message>
+    <message>
+        <source>Voice off</source>
+        <translation>Voce spenta</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language of these translations, as a code (de, fr, pt_BR): the voice that speaks them is chosen by it</comment>
+        <translation>it</translation>
     </message>
 </context>
 <context>
@@ -490,19 +513,19 @@
     </message>
     <message>
         <source>Another program kept it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro programma lo teneva bloccato.</translation>
     </message>
     <message>
         <source>Its lock file %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il suo file di blocco %1.</translation>
     </message>
     <message>
         <source>It cannot be read (%1), so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si può leggere (%1), quindi resta com’è.</translation>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diventerebbe più grande di 16 MB, più di quanto il gioco legge, quindi resta com’è.</translation>
     </message>
 </context>
 <context>

@@ -35,111 +35,134 @@
     <name>SpokenPrompts</name>
     <message>
         <source>Find the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź: %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź: %1, kolor tła: %2.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź kolor %1.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź literę %1.</translation>
     </message>
     <message>
         <source>Find the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź liczbę %1.</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź literę %1 i liczbę %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź literę %1, kolor tła: %2.</translation>
     </message>
     <message>
         <source>Find the number %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź liczbę %1, kolor tła: %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź literę %1 i liczbę %2, kolor tła: %3.</translation>
     </message>
     <message>
         <source>That is the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>To %1.</translation>
     </message>
     <message>
         <source>That is the %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>To %1, kolor tła: %2.</translation>
     </message>
     <message>
         <source>That is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>To kolor %1.</translation>
     </message>
     <message>
         <source>That is the letter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>To litera %1.</translation>
     </message>
     <message>
         <source>That is the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>To liczba %1.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>To litera %1 i liczba %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>To litera %1, kolor tła: %2.</translation>
     </message>
     <message>
         <source>That is the number %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>To liczba %1, kolor tła: %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>To litera %1 i liczba %2, kolor tła: %3.</translation>
     </message>
     <message>
         <source>You found the %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się! To %1!</translation>
     </message>
     <message>
         <source>You found the %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się! To %1, kolor tła: %2!</translation>
     </message>
     <message>
         <source>You found %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się! To kolor %1!</translation>
     </message>
     <message>
         <source>You found the letter %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się! To litera %1!</translation>
     </message>
     <message>
         <source>You found the number %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się! To liczba %1!</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się! To litera %1 i liczba %2!</translation>
     </message>
     <message>
         <source>You found the letter %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się! To litera %1, kolor tła: %2!</translation>
     </message>
     <message>
         <source>You found the number %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się! To liczba %1, kolor tła: %2!</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2 on %3!</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się! To litera %1 i liczba %2, kolor tła: %3!</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>Wszystko znalezione!</translation>
+    </message>
+    <message>
+        <source>Game stopped! <byte value="xd"/>
+Sorry, but you cannot beat the best score!</source>
+        <translation>Koniec gry! <byte value="xd"/>
+Szkoda, rekordu nie da się już pobić!</translation>
+    </message>
+    <message>
+        <source>Voice on</source>
+        <translation>Głos włączony</translation>
+    </message>
+    <message>
+        <source>Voice off</source>
+        <translation>Głos wyłączony</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language of these translations, as a code (de, fr, pt_BR): the voice that speaks them is chosen by it</comment>
+        <translation>pl</translation>
     </message>
 </context>
 <context>
@@ -490,19 +513,19 @@
     </message>
     <message>
         <source>Another program kept it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny program go zablokował.</translation>
     </message>
     <message>
         <source>Its lock file %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć jego pliku blokady %1.</translation>
     </message>
     <message>
         <source>It cannot be read (%1), so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie da się go odczytać (%1), więc zostaje bez zmian.</translation>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byłby większy niż 16 MB, czyli więcej, niż gra może odczytać, więc zostaje bez zmian.</translation>
     </message>
 </context>
 <context>

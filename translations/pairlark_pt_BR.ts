@@ -35,111 +35,134 @@
     <name>SpokenPrompts</name>
     <message>
         <source>Find the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ache: %1.</translation>
     </message>
     <message>
         <source>Find the %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ache: %1 no fundo %2.</translation>
     </message>
     <message>
         <source>Find %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ache o %1.</translation>
     </message>
     <message>
         <source>Find the letter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ache a letra %1.</translation>
     </message>
     <message>
         <source>Find the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ache o número %1.</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ache a letra %1 e o número %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ache a letra %1 no fundo %2.</translation>
     </message>
     <message>
         <source>Find the number %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ache o número %1 no fundo %2.</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ache a letra %1 e o número %2 no fundo %3.</translation>
     </message>
     <message>
         <source>That is the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é: %1.</translation>
     </message>
     <message>
         <source>That is the %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é: %1 no fundo %2.</translation>
     </message>
     <message>
         <source>That is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é o %1.</translation>
     </message>
     <message>
         <source>That is the letter %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é a letra %1.</translation>
     </message>
     <message>
         <source>That is the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é o número %1.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é a letra %1 e o número %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é a letra %1 no fundo %2.</translation>
     </message>
     <message>
         <source>That is the number %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é o número %1 no fundo %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é a letra %1 e o número %2 no fundo %3.</translation>
     </message>
     <message>
         <source>You found the %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você achou: %1!</translation>
     </message>
     <message>
         <source>You found the %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você achou: %1 no fundo %2!</translation>
     </message>
     <message>
         <source>You found %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você achou o %1!</translation>
     </message>
     <message>
         <source>You found the letter %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você achou a letra %1!</translation>
     </message>
     <message>
         <source>You found the number %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você achou o número %1!</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você achou a letra %1 e o número %2!</translation>
     </message>
     <message>
         <source>You found the letter %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você achou a letra %1 no fundo %2!</translation>
     </message>
     <message>
         <source>You found the number %1 on %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você achou o número %1 no fundo %2!</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2 on %3!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você achou a letra %1 e o número %2 no fundo %3!</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>Achou tudo!</translation>
+    </message>
+    <message>
+        <source>Game stopped! <byte value="xd"/>
+Sorry, but you cannot beat the best score!</source>
+        <translation>Jogo parado! <byte value="xd"/>
+Que pena, não dá mais para bater o recorde!</translation>
+    </message>
+    <message>
+        <source>Voice on</source>
+        <translation>Voz ligada</translation>
+    </message>
+    <message>
+        <source>Voice off</source>
+        <translation>Voz desligada</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language of these translations, as a code (de, fr, pt_BR): the voice that speaks them is chosen by it</comment>
+        <translation>pt_BR</translation>
     </message>
 </context>
 <context>
@@ -490,19 +513,19 @@
     </message>
     <message>
         <source>Another program kept it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa o manteve travado.</translation>
     </message>
     <message>
         <source>Its lock file %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo de trava %1.</translation>
     </message>
     <message>
         <source>It cannot be read (%1), so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não dá para lê-lo (%1), então fica como está.</translation>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele passaria de 16 MB, mais do que o jogo lê, então fica como está.</translation>
     </message>
 </context>
 <context>
