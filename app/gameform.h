@@ -96,6 +96,8 @@ protected:
 private:
     void EndOfGame();
     void RepaintSquare(int16_t cell);
+    // What a screen reader calls the item of a square.
+    QString CellItemName(int16_t cell) const;
     void SetTriesColor(TColor c);
 
     TimeSeededRandom ownRng_;

@@ -41,11 +41,12 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid())
+        if (!isValid() || retired_)
             return {};
         switch (t) {
         case QAccessible::Name: return Grid()->AccessibleCellName(col_, row_);
-        case QAccessible::Description: return Grid()->AccessibleCellDescription(col_, row_);
+        case QAccessible::Description:
+            return news_.isNull() ? Grid()->AccessibleCellDescription(col_, row_) : news_;
         default: return {};
         }
     }
@@ -68,7 +69,7 @@ public:
         if (!grid_->isVisible())
             s.invisible = true;
         int c, r;
-        if (!IsHeader() && Grid()->AccessibleCurrentCell(c, r)) {
+        if (!IsHeader() && !retired_ && Grid()->AccessibleCurrentCell(c, r)) {
             // The grid has a current cell: every cell can become it.
             s.selectable = s.focusable = true;
             s.selected = IsCurrent();
@@ -92,6 +93,13 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
+    // What the cell's description says instead of the grid's, until the
+    // current cell moves.
+    void SetNews(const QString& news) { news_ = news; }
+    // Replaced by a new object for the same cell: nameless and unfocused, so
+    // that a screen reader does not take the new one for it.
+    void Retire() { retired_ = true; }
+
 private:
     TAccessibleGrid* Grid() const { return grid_ ? GridOf(grid_) : nullptr; }
     bool IsHeader() const { return Grid() && row_ < Grid()->AccessibleHeaderRows(); }
@@ -103,6 +111,8 @@ private:
 
     QPointer<QWidget> grid_;
     int col_, row_;
+    QString news_;
+    bool retired_ = false;
 };
 
 class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -112,6 +122,8 @@ public:
     {
         for (const auto& [at, id] : cells_)
             QAccessible::deleteAccessibleInterface(id.first);
+        if (retired_)
+            QAccessible::deleteAccessibleInterface(retired_);
     }
 
     int childCount() const override { return Cols() * Rows(); }
@@ -199,9 +211,13 @@ public:
         return QAccessible::accessibleInterface(it->second.first);
     }
 
-    // Announces the cells whose names differ from what was last said.
+    // Announces the cells whose names differ from what was last said; the
+    // current cell under the focus says its new name where the player is.
     void CellsChanged()
     {
+        int col = -1, row = -1;
+        const bool focused = widget()->hasFocus() && Grid()->AccessibleCurrentCell(col, row);
+        QString current;
         for (auto& [at, entry] : cells_) {
             if (at.first >= Cols() || at.second >= Rows())
                 continue;
@@ -212,7 +228,43 @@ public:
             QAccessibleEvent e(widget(), QAccessible::NameChanged);
             e.setChild(at.second * Cols() + at.first);
             QAccessible::updateAccessibility(&e);
+            if (focused && at == std::pair(col, row))
+                current = name;
         }
+        // Said with the grid's description: Orca says a description equal
+        // to the name once more.
+        if (!current.isNull())
+            Announce(QString());
+    }
+
+    // The current cell, under the focus, comes back as a new object that says
+    // `text` as its description, and is focused: Orca speaks it as a new
+    // focus (a description it speaks only when it differs from the name).
+    // The object it replaces stays valid for one more round, as Qt's bridge
+    // tells it first that it lost the focus.
+    void Announce(const QString& text)
+    {
+        int col, row;
+        if (!widget()->hasFocus() || !Grid()->AccessibleCurrentCell(col, row) || col >= Cols() || row >= Rows())
+            return;
+        const auto it = cells_.find({col, row});
+        if (it != cells_.end()) {
+            if (retired_)
+                QAccessible::deleteAccessibleInterface(retired_);
+            retired_ = it->second.first;
+            static_cast<TGridCellAccessible*>(QAccessible::accessibleInterface(retired_))->Retire();
+            cells_.erase(it);
+        }
+        static_cast<TGridCellAccessible*>(Cell(col, row))->SetNews(text);
+        QAccessibleEvent e(widget(), QAccessible::Focus);
+        e.setChild(row * Cols() + col);
+        QAccessible::updateAccessibility(&e);
+    }
+
+    void ForgetNews()
+    {
+        for (const auto& [at, id] : cells_)
+            static_cast<TGridCellAccessible*>(QAccessible::accessibleInterface(id.first))->SetNews(QString());
     }
 
 private:
@@ -223,6 +275,7 @@ private:
 
     // By column and row: the cell's interface and the name last told.
     mutable std::map<std::pair<int, int>, std::pair<QAccessible::Id, QString>> cells_;
+    QAccessible::Id retired_ = 0;  // the last cell replaced by Announce
 };
 
 QList<QAccessibleInterface*> TGridCellAccessible::columnHeaderCells() const
@@ -272,6 +325,7 @@ void NotifyGridCurrentChanged(QWidget* grid)
     int c, r;
     if (!t || !g || !g->AccessibleCurrentCell(c, r))
         return;
+    t->ForgetNews();
     const int index = r * g->AccessibleColCount() + c;
     if (grid->hasFocus()) {
         QAccessibleEvent focus(grid, QAccessible::Focus);
@@ -281,6 +335,12 @@ void NotifyGridCurrentChanged(QWidget* grid)
     QAccessibleEvent selection(grid, QAccessible::Selection);
     selection.setChild(index);
     QAccessible::updateAccessibility(&selection);
+}
+
+void AnnounceOnGrid(QWidget* grid, const QString& text)
+{
+    if (TGridAccessible* t = TableOf(grid))
+        t->Announce(text);
 }
 
 void NotifyGridReset(QWidget* grid)

@@ -12,6 +12,7 @@ pkgs=(
   libx11-dev libxdamage-dev
   debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
   at-spi2-core dbus dbus-bin python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 openbox
 )
 missing=()
 for p in "${pkgs[@]}"; do
