@@ -6,12 +6,28 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <map>
 #include <utility>
 
 namespace pairlark {
 
 namespace {
+
+std::function<void(QAccessibleEvent*)>& Hook()
+{
+    static std::function<void(QAccessibleEvent*)> hook;
+    return hook;
+}
+
+// Qt passes events on only while a screen reader listens; a test's hook sees them all.
+void Tell(QAccessibleEvent* e)
+{
+    if (Hook())
+        Hook()(e);
+    else
+        QAccessible::updateAccessibility(e);
+}
 
 TAccessibleGrid* GridOf(QWidget* w)
 {
@@ -227,7 +243,7 @@ public:
             entry.second = name;
             QAccessibleEvent e(widget(), QAccessible::NameChanged);
             e.setChild(at.second * Cols() + at.first);
-            QAccessible::updateAccessibility(&e);
+            Tell(&e);
             if (focused && at == std::pair(col, row))
                 current = name;
         }
@@ -258,7 +274,7 @@ public:
         static_cast<TGridCellAccessible*>(Cell(col, row))->SetNews(text);
         QAccessibleEvent e(widget(), QAccessible::Focus);
         e.setChild(row * Cols() + col);
-        QAccessible::updateAccessibility(&e);
+        Tell(&e);
     }
 
     void ForgetNews()
@@ -297,14 +313,21 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     return nullptr;
 }
 
+// Also while no screen reader listens: Qt then drops the events, and a table
+// holds no more than one object for each cell and one replaced.
 TGridAccessible* TableOf(QWidget* grid)
 {
-    if (!QAccessible::isActive() || !grid)
+    if (!grid)
         return nullptr;
     return dynamic_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
 }
 
 }  // namespace
+
+void SetGridEventHook(std::function<void(QAccessibleEvent*)> hook)
+{
+    Hook() = std::move(hook);
+}
 
 void InstallGridAccessibility()
 {
@@ -330,11 +353,11 @@ void NotifyGridCurrentChanged(QWidget* grid)
     if (grid->hasFocus()) {
         QAccessibleEvent focus(grid, QAccessible::Focus);
         focus.setChild(index);
-        QAccessible::updateAccessibility(&focus);
+        Tell(&focus);
     }
     QAccessibleEvent selection(grid, QAccessible::Selection);
     selection.setChild(index);
-    QAccessible::updateAccessibility(&selection);
+    Tell(&selection);
 }
 
 void AnnounceOnGrid(QWidget* grid, const QString& text)
@@ -347,7 +370,7 @@ void NotifyGridReset(QWidget* grid)
 {
     if (TableOf(grid)) {
         QAccessibleTableModelChangeEvent e(grid, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&e);
+        Tell(&e);
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace pairlark {
@@ -43,5 +45,9 @@ void NotifyGridReset(QWidget* grid);
 // announcement event, and Orca 43 fails on the description and name changes
 // Qt 6.4 sends. Nothing is said while the grid lacks the focus.
 void AnnounceOnGrid(QWidget* grid, const QString& text);
+
+// Seam for tests: every event the grids send goes to `hook` instead of Qt's
+// bridge (which drops them while no screen reader listens); empty: to Qt.
+void SetGridEventHook(std::function<void(QAccessibleEvent*)> hook);
 
 }  // namespace pairlark

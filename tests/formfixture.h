@@ -212,6 +212,13 @@ public:
         return shot;
     }
 
+    TDrawGrid* grid() const { return form->GameGrid; }
+    Board& board() const { return form->board; }
+    const GameSettings& settings() const { return form->Settings; }
+    QString SquareName(int col, int row) const { return form->GameGridCellName(col, row); }
+    // The game's check of an uncovered square, as its timer runs it.
+    void Tick() const { form->TimerTimer(); }
+
     QString StyleColorOfTries() const { return form->lblTries->palette().color(QPalette::WindowText).name(); }
 
     QTemporaryDir scratch;
