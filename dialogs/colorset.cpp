@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/colorset.h"
 
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -137,7 +138,8 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     ColorsGrid->DefaultDrawing = true;
     ColorsGrid->EnterPresses = false;  // Enter is the OK button's
     ColorsGrid->setToolTip(kGridHint);
-    ColorsGrid->setAccessibleName(QStringLiteral("Colors of the items"));
+    // True of colours, pictures, letters and numbers alike.
+    ColorsGrid->setAccessibleName(QCoreApplication::translate("TdlgColors", "The items as the board shows them"));
     ColorsGrid->OnDrawCell = [this](int c, int r, const TRect& rect) { ColorsGridDrawCell(c, r, rect); };
     ColorsGrid->OnClick = [this] { ColorsGridClick(); };
     ColorsGrid->OnMouseDown = [this](Qt::MouseButton, QPoint pos) { ColorsGridMouseDown(pos); };
