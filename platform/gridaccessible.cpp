@@ -233,7 +233,7 @@ public:
     {
         int col = -1, row = -1;
         const bool focused = widget()->hasFocus() && Grid()->AccessibleCurrentCell(col, row);
-        QString current;
+        bool current = false;
         for (auto& [at, entry] : cells_) {
             if (at.first >= Cols() || at.second >= Rows())
                 continue;
@@ -245,17 +245,17 @@ public:
             e.setChild(at.second * Cols() + at.first);
             Tell(&e);
             if (focused && at == std::pair(col, row))
-                current = name;
+                current = true;
         }
         // Said with the grid's description: Orca says a description equal
         // to the name once more.
-        if (!current.isNull())
+        if (current)
             Announce(QString());
     }
 
     // The current cell, under the focus, comes back as a new object that says
     // `text` as its description, and is focused: Orca speaks it as a new
-    // focus (a description it speaks only when it differs from the name).
+    // focus, its name and then its description.
     // The object it replaces stays valid for one more round, as Qt's bridge
     // tells it first that it lost the focus.
     void Announce(const QString& text)
@@ -280,7 +280,8 @@ public:
     void ForgetNews()
     {
         for (const auto& [at, id] : cells_)
-            static_cast<TGridCellAccessible*>(QAccessible::accessibleInterface(id.first))->SetNews(QString());
+            if (auto* cell = static_cast<TGridCellAccessible*>(QAccessible::accessibleInterface(id.first)))
+                cell->SetNews(QString());
     }
 
 private:

@@ -8,6 +8,7 @@ uncovered, so the game needs no fixed draw. run.sh sets up the session.
     play.py GAME ORCA_DEBUG_FILE [TRANSCRIPT]
 """
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -91,7 +92,12 @@ def key(*names):
         subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
 
 
+def stop(signum, frame):
+    raise Failure(f"stopped by signal {signum}")
+
+
 def main():
+    signal.signal(signal.SIGTERM, stop)
     game_path, log_path = sys.argv[1], sys.argv[2]
     transcript = sys.argv[3] if len(sys.argv) > 3 else ""
     speech = Speech(log_path)
@@ -117,13 +123,20 @@ def main():
         def cell(r, c):
             return table.getAccessibleAt(r, c)
 
+        def current():
+            # The square the keys act on: the selected one.
+            for r in range(rows):
+                for c in range(cols):
+                    if cell(r, c).getState().contains(pyatspi.STATE_SELECTED):
+                        return (r, c)
+            return None
+
         def target():
             return panel.name[len("Find: "):]
 
         said = speech.wait(start, lambda s: re.search(r"\b(covered|found)\b", s), "a square's name")
         check(True, f"entering the board names the square: {said!r}")
 
-        at = [0, 0]  # the current square, by row and column
         known = {}  # (row, column) -> item
         found = set()
         uncoverings = finds = 0
@@ -133,13 +146,18 @@ def main():
             if spot is None:
                 spot = next((r, c) for r in range(rows) for c in range(cols)
                             if (r, c) not in found and (r, c) not in known)
-            # Ctrl with the arrows moves without uncovering anything.
-            while at[0] != spot[0]:
-                key("ctrl+Down" if spot[0] > at[0] else "ctrl+Up")
-                at[0] += 1 if spot[0] > at[0] else -1
-            while at[1] != spot[1]:
-                key("ctrl+Right" if spot[1] > at[1] else "ctrl+Left")
-                at[1] += 1 if spot[1] > at[1] else -1
+            # Ctrl with the arrows moves without uncovering anything; each key
+            # is awaited, as the game may take it late.
+            while (at := wait_for("the current square", current)) != spot:
+                if at[0] != spot[0]:
+                    key("ctrl+Down" if spot[0] > at[0] else "ctrl+Up")
+                else:
+                    key("ctrl+Right" if spot[1] > at[1] else "ctrl+Left")
+                wait_for("the move", lambda: current() != at)
+            if cell(*spot).name not in ("covered", ""):
+                # Uncovered already (Space would cover it): its check is pending.
+                time.sleep(TICK)
+                continue
             time.sleep(0.3)
             mark = speech.mark()
             key("space")

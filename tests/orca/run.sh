@@ -17,8 +17,14 @@ scratch=$(mktemp -d)
 pids=()
 cleanup() {
   local i
+  local i j
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do wait "${pids[i]}" 2>/dev/null || true; done
+  # Whatever does not end within five seconds is killed.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    for ((j = 0; j < 50; j++)); do kill -0 "${pids[i]}" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
   [ -n "${XVFB_PID:-}" ] && { kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; }
   rm -rf "$scratch"
 }
