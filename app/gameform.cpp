@@ -72,9 +72,25 @@ void ShowCounter(QLabel* counter, const QLabel* caption, int value)
 {
     counter->setText(QString::number(value));
     counter->resize(counter->sizeHint().width(), counter->height());
-    counter->setAccessibleName(
+    // Qt tells every name set, also an unchanged one.
+    const QString name =
         QCoreApplication::translate("pairlark::TGameForm", "%1 %2", "a counter's caption and its number")
-            .arg(caption->text(), counter->text()));
+            .arg(caption->text(), counter->text());
+    if (counter->accessibleName() != name)
+        counter->setAccessibleName(name);
+}
+
+// Qt tells every name and description set, also an unchanged one.
+void SetAccessibleName(QWidget* w, const QString& name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
+void SetAccessibleDescription(QWidget* w, const QString& description)
+{
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
 }
 
 int RoundHalfEven(double v)
@@ -235,6 +251,7 @@ void TGameForm::NewGame()
     ShowCounter(lblFound, Label2, board.FoundCount);
     board.DealItems(*rng_);
     ChooseTarget();
+    GameGrid->Announce(GroupBox2->accessibleName());
 }
 
 void TGameForm::ChooseTarget()
@@ -271,10 +288,17 @@ void TGameForm::PaintTarget(int item)
 {
     PaintTargetItem(Target->Canvas(), item, Settings, Pictures);
     const bool picture = Pictures.Pictures[item].Present();
-    Target->setAccessibleName(ItemName(item, Settings, picture));
-    GroupBox2->setAccessibleName(FindName(item, Settings, picture));
-    // Heard also from the board, where the player is.
-    GameGrid->setAccessibleDescription(GroupBox2->accessibleName());
+    SetAccessibleName(Target, ItemName(item, Settings, picture));
+    SetAccessibleName(GroupBox2, FindName(item, Settings, picture));
+    // Heard also from the board and from each square, where the player is.
+    SetAccessibleDescription(GameGrid, GroupBox2->accessibleName());
+    GameGrid->CellDescription = GroupBox2->accessibleName();
+}
+
+QString TGameForm::CellItemName(int16_t cell) const
+{
+    const int item = board.CellItem[size_t(cell)];
+    return ItemName(item, Settings, Pictures.Pictures[item].Present());
 }
 
 QString TGameForm::GameGridCellName(int col, int row) const
@@ -319,11 +343,16 @@ void TGameForm::GameGridSelectCell(int col, int row, bool&)
 void TGameForm::SetTriesColor(TColor c)
 {
     QPalette pal = lblTries->palette();
+    if (pal.color(QPalette::WindowText) == ToQColor(c))
+        return;  // the wrong square is checked at every tick
     pal.setColor(QPalette::WindowText, ToQColor(c));
     lblTries->setPalette(pal);
     // What the red says to those who see it.
-    lblTries->setAccessibleDescription(c == kTriesRed ? QCoreApplication::translate("pairlark::TGameForm", "the best score can no longer be beaten")
+    SetAccessibleDescription(lblTries, c == kTriesRed ? QCoreApplication::translate("pairlark::TGameForm", "the best score can no longer be beaten")
                                                       : QString());
+    if (c == kTriesRed)
+        GameGrid->Announce(QCoreApplication::translate("pairlark::TGameForm", "Tries: %1. The best score can no longer be beaten.")
+                               .arg(board.TryCount));
 }
 
 void TGameForm::TimerTimer()
@@ -333,15 +362,20 @@ void TGameForm::TimerTimer()
     switch (board.Tick()) {
     case TickResult::Nothing:
         return;
-    case TickResult::Hit:
+    case TickResult::Hit: {
+        const QString found = CellItemName(board.TargetCell);
         ShowCounter(lblFound, Label2, board.FoundCount);
         Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
         ChooseTarget();
         GameGrid->Repaint();
+        GameGrid->Announce(
+            QCoreApplication::translate("pairlark::TGameForm", "%1 found. Find: %2").arg(found, Target->accessibleName()));
         return;
+    }
     case TickResult::LastFound:
         ShowCounter(lblFound, Label2, board.FoundCount);
         Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
+        GameGrid->Announce(QCoreApplication::translate("pairlark::TGameForm", "%1 found.").arg(CellItemName(board.TargetCell)));
         EndOfGame();
         return;
     case TickResult::CanBeat:

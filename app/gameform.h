@@ -121,6 +121,8 @@ private:
 
     void EndOfGame();
     void RepaintSquare(int16_t cell);
+    // What a screen reader calls the item of a square.
+    QString CellItemName(int16_t cell) const;
     void SetTriesColor(TColor c);
     // Hands a sentence to the voice while the player has it on.
     void Say(const QString& sentence);

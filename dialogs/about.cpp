@@ -136,6 +136,11 @@ void TAboutBox::showEvent(QShowEvent* e)
 {
     if (lblSettings->text().isEmpty())
         lblSettings->setText(SettingsLine(settingsPath_, lblSettings->font(), lblSettings->size()));
+    // Orca reads a dialog's labels of three words or more: "Settings:" and a
+    // path are two. The name gives the whole path, also where the line cuts it.
+    const QString heard = QCoreApplication::translate("pairlark::TAboutBox", "The settings are kept in %1").arg(settingsPath_);
+    if (lblSettings->accessibleName() != heard)
+        lblSettings->setAccessibleName(heard);
     CentreOnScreen(this);
     QDialog::showEvent(e);
     OKButton->setFocus();

@@ -143,7 +143,8 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     ColorsGrid->DefaultDrawing = true;
     ColorsGrid->EnterPresses = false;  // Enter is the OK button's
     ColorsGrid->setToolTip(GridHint());
-    ColorsGrid->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "Colors of the items"));
+    // True of colours, pictures, letters and numbers alike.
+    ColorsGrid->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "The items as the board shows them"));
     ColorsGrid->OnDrawCell = [this](int c, int r, const TRect& rect) { ColorsGridDrawCell(c, r, rect); };
     ColorsGrid->OnClick = [this] { ColorsGridClick(); };
     ColorsGrid->OnMouseDown = [this](Qt::MouseButton, QPoint pos) { ColorsGridMouseDown(pos); };

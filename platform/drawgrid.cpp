@@ -132,9 +132,9 @@ QString TDrawGrid::AccessibleCellName(int col, int row) const
     return OnCellName ? OnCellName(col, row) : QString();
 }
 
-QString TDrawGrid::AccessibleCellDescription(int col, int row) const
+QString TDrawGrid::AccessibleCellDescription(int, int) const
 {
-    return QCoreApplication::translate("pairlark::TDrawGrid", "row %1, column %2").arg(row + 1).arg(col + 1);
+    return CellDescription;
 }
 
 QRect TDrawGrid::AccessibleCellRect(int col, int row) const
@@ -365,8 +365,15 @@ void TDrawGrid::focusInEvent(QFocusEvent* e)
     // The focus frame comes with the focus.
     if (DefaultDrawing)
         RepaintCell(col_, row_);
-    // A screen reader hears the cell the keys will act on, not just the grid.
-    NotifyGridCurrentChanged(this);
+    // A screen reader hears the cell the keys will act on, not just the grid:
+    // told after Qt's own focus event for the grid, which would win.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                NotifyGridCurrentChanged(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent* e)

@@ -29,6 +29,9 @@ public:
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
     // What a screen reader says for a cell.
     std::function<QString(int col, int row)> OnCellName;
+    // What a screen reader says of every cell besides its name, when asked
+    // where the player is: the cell's row and column it says itself.
+    QString CellDescription;
     // After a press of the left button on a cell and its release, whenever
     // the keyboard moves the current cell (but for a move with Ctrl), and
     // after Space or Enter.
@@ -62,6 +65,10 @@ public:
     TRect CellRect(int col, int row) const;
     // The cell under a point of the widget, or false outside every cell.
     bool MouseToCell(QPoint pos, int& col, int& row) const;
+
+    // Has a screen reader say `text` on the current cell, while the grid has
+    // the focus.
+    void Announce(const QString& text) { AnnounceOnGrid(this, text); }
 
     // Draws the whole grid at once.
     void Repaint();

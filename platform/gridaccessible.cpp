@@ -6,12 +6,28 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <map>
 #include <utility>
 
 namespace pairlark {
 
 namespace {
+
+std::function<void(QAccessibleEvent*)>& Hook()
+{
+    static std::function<void(QAccessibleEvent*)> hook;
+    return hook;
+}
+
+// Qt passes events on only while a screen reader listens; a test's hook sees them all.
+void Tell(QAccessibleEvent* e)
+{
+    if (Hook())
+        Hook()(e);
+    else
+        QAccessible::updateAccessibility(e);
+}
 
 TAccessibleGrid* GridOf(QWidget* w)
 {
@@ -41,11 +57,12 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid())
+        if (!isValid() || retired_)
             return {};
         switch (t) {
         case QAccessible::Name: return Grid()->AccessibleCellName(col_, row_);
-        case QAccessible::Description: return Grid()->AccessibleCellDescription(col_, row_);
+        case QAccessible::Description:
+            return news_.isNull() ? Grid()->AccessibleCellDescription(col_, row_) : news_;
         default: return {};
         }
     }
@@ -68,7 +85,7 @@ public:
         if (!grid_->isVisible())
             s.invisible = true;
         int c, r;
-        if (!IsHeader() && Grid()->AccessibleCurrentCell(c, r)) {
+        if (!IsHeader() && !retired_ && Grid()->AccessibleCurrentCell(c, r)) {
             // The grid has a current cell: every cell can become it.
             s.selectable = s.focusable = true;
             s.selected = IsCurrent();
@@ -92,6 +109,13 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
+    // What the cell's description says instead of the grid's, until the
+    // current cell moves.
+    void SetNews(const QString& news) { news_ = news; }
+    // Replaced by a new object for the same cell: nameless and unfocused, so
+    // that a screen reader does not take the new one for it.
+    void Retire() { retired_ = true; }
+
 private:
     TAccessibleGrid* Grid() const { return grid_ ? GridOf(grid_) : nullptr; }
     bool IsHeader() const { return Grid() && row_ < Grid()->AccessibleHeaderRows(); }
@@ -103,6 +127,8 @@ private:
 
     QPointer<QWidget> grid_;
     int col_, row_;
+    QString news_;
+    bool retired_ = false;
 };
 
 class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -112,6 +138,8 @@ public:
     {
         for (const auto& [at, id] : cells_)
             QAccessible::deleteAccessibleInterface(id.first);
+        if (retired_)
+            QAccessible::deleteAccessibleInterface(retired_);
     }
 
     int childCount() const override { return Cols() * Rows(); }
@@ -199,9 +227,13 @@ public:
         return QAccessible::accessibleInterface(it->second.first);
     }
 
-    // Announces the cells whose names differ from what was last said.
+    // Announces the cells whose names differ from what was last said; the
+    // current cell under the focus says its new name where the player is.
     void CellsChanged()
     {
+        int col = -1, row = -1;
+        const bool focused = widget()->hasFocus() && Grid()->AccessibleCurrentCell(col, row);
+        bool current = false;
         for (auto& [at, entry] : cells_) {
             if (at.first >= Cols() || at.second >= Rows())
                 continue;
@@ -211,8 +243,45 @@ public:
             entry.second = name;
             QAccessibleEvent e(widget(), QAccessible::NameChanged);
             e.setChild(at.second * Cols() + at.first);
-            QAccessible::updateAccessibility(&e);
+            Tell(&e);
+            if (focused && at == std::pair(col, row))
+                current = true;
         }
+        // Said with the grid's description: Orca says a description equal
+        // to the name once more.
+        if (current)
+            Announce(QString());
+    }
+
+    // The current cell, under the focus, comes back as a new object that says
+    // `text` as its description, and is focused: Orca speaks it as a new
+    // focus, its name and then its description.
+    // The object it replaces stays valid for one more round, as Qt's bridge
+    // tells it first that it lost the focus.
+    void Announce(const QString& text)
+    {
+        int col, row;
+        if (!widget()->hasFocus() || !Grid()->AccessibleCurrentCell(col, row) || col >= Cols() || row >= Rows())
+            return;
+        const auto it = cells_.find({col, row});
+        if (it != cells_.end()) {
+            if (retired_)
+                QAccessible::deleteAccessibleInterface(retired_);
+            retired_ = it->second.first;
+            static_cast<TGridCellAccessible*>(QAccessible::accessibleInterface(retired_))->Retire();
+            cells_.erase(it);
+        }
+        static_cast<TGridCellAccessible*>(Cell(col, row))->SetNews(text);
+        QAccessibleEvent e(widget(), QAccessible::Focus);
+        e.setChild(row * Cols() + col);
+        Tell(&e);
+    }
+
+    void ForgetNews()
+    {
+        for (const auto& [at, id] : cells_)
+            if (auto* cell = static_cast<TGridCellAccessible*>(QAccessible::accessibleInterface(id.first)))
+                cell->SetNews(QString());
     }
 
 private:
@@ -223,6 +292,7 @@ private:
 
     // By column and row: the cell's interface and the name last told.
     mutable std::map<std::pair<int, int>, std::pair<QAccessible::Id, QString>> cells_;
+    QAccessible::Id retired_ = 0;  // the last cell replaced by Announce
 };
 
 QList<QAccessibleInterface*> TGridCellAccessible::columnHeaderCells() const
@@ -244,14 +314,21 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     return nullptr;
 }
 
+// Also while no screen reader listens: Qt then drops the events, and a table
+// holds no more than one object for each cell and one replaced.
 TGridAccessible* TableOf(QWidget* grid)
 {
-    if (!QAccessible::isActive() || !grid)
+    if (!grid)
         return nullptr;
     return dynamic_cast<TGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
 }
 
 }  // namespace
+
+void SetGridEventHook(std::function<void(QAccessibleEvent*)> hook)
+{
+    Hook() = std::move(hook);
+}
 
 void InstallGridAccessibility()
 {
@@ -272,22 +349,29 @@ void NotifyGridCurrentChanged(QWidget* grid)
     int c, r;
     if (!t || !g || !g->AccessibleCurrentCell(c, r))
         return;
+    t->ForgetNews();
     const int index = r * g->AccessibleColCount() + c;
     if (grid->hasFocus()) {
         QAccessibleEvent focus(grid, QAccessible::Focus);
         focus.setChild(index);
-        QAccessible::updateAccessibility(&focus);
+        Tell(&focus);
     }
     QAccessibleEvent selection(grid, QAccessible::Selection);
     selection.setChild(index);
-    QAccessible::updateAccessibility(&selection);
+    Tell(&selection);
+}
+
+void AnnounceOnGrid(QWidget* grid, const QString& text)
+{
+    if (TGridAccessible* t = TableOf(grid))
+        t->Announce(text);
 }
 
 void NotifyGridReset(QWidget* grid)
 {
     if (TableOf(grid)) {
         QAccessibleTableModelChangeEvent e(grid, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&e);
+        Tell(&e);
     }
 }
 

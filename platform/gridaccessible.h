@@ -6,7 +6,9 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace pairlark {
@@ -31,8 +33,21 @@ void InstallGridAccessibility();
 
 // Tells screen readers of cells whose names may have changed (only those that
 // did are announced), of a new current cell, and of a new number of cells.
+// The current cell whose name changes under the keyboard focus also says its
+// new name as an announcement (below): Orca presents no name change of a
+// table cell, nor a focus event for the object it already has as its focus.
 void NotifyGridCellsChanged(QWidget* grid);
 void NotifyGridCurrentChanged(QWidget* grid);
 void NotifyGridReset(QWidget* grid);
+
+// Has a screen reader say `text` where the player is: the current cell is
+// focused anew with `text` as its description until it moves. Qt 6.4 has no
+// announcement event, and Orca 43 fails on the description and name changes
+// Qt 6.4 sends. Nothing is said while the grid lacks the focus.
+void AnnounceOnGrid(QWidget* grid, const QString& text);
+
+// Seam for tests: every event the grids send goes to `hook` instead of Qt's
+// bridge (which drops them while no screen reader listens); empty: to Qt.
+void SetGridEventHook(std::function<void(QAccessibleEvent*)> hook);
 
 }  // namespace pairlark

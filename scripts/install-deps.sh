@@ -16,6 +16,7 @@ pkgs=(
   debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
   at-spi2-core dbus dbus-bin python3-pyatspi
   qt6-gtk-platformtheme
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 openbox
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -46,6 +46,9 @@ gui_on_x build
 echo "== the game's accessibility tree over AT-SPI"
 bash tests/atspi/run.sh build
 
+echo "== a whole game with the keyboard under the Orca screen reader"
+bash tests/orca/run.sh build
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAIRLARK_SANITIZE=ON -DPAIRLARK_WERROR=ON
 cmake --build build-asan -j "$jobs"

@@ -254,6 +254,7 @@ public:
 
     void SaveSettings() { form->SaveSettings(); }
     void SetSpeech(Speech* speech) { form->SetSpeech(speech); }
+    QString SquareName(int col, int row) const { return form->GameGridCellName(col, row); }
 
     QString StyleColorOfTries() const { return form->lblTries->palette().color(QPalette::WindowText).name(); }
 

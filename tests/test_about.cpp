@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -81,6 +82,9 @@ private slots:
         // The scratch settings file of the fixture, as given at creation.
         QCOMPARE(box.lblSettings->toolTip(), QDir::toNativeSeparators(f.settingsFile));
         QVERIFY(details[4].startsWith(QStringLiteral("Settings: ")));
+        // Heard whole, as a sentence Orca reads in a dialog (three words or more).
+        QCOMPARE(QAccessible::queryAccessibleInterface(box.lblSettings)->text(QAccessible::Name),
+                 QStringLiteral("The settings are kept in ") + QDir::toNativeSeparators(f.settingsFile));
         QVERIFY(focused == box.OKButton);
         QCOMPARE(box.OKButton->text(), QStringLiteral("Close"));
         QVERIFY(box.OKButton->isDefault());

@@ -28,6 +28,53 @@ QString NameOf(QObject* o)
     return Of(o)->text(QAccessible::Name);
 }
 
+// The accessibility events sent, with what their object said when each was
+// sent (what Qt's bridge hands on).
+struct Told {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+    QAccessibleInterface* iface;
+    QString name, description;
+};
+
+std::vector<Told>& Events()
+{
+    static std::vector<Told> events;
+    return events;
+}
+
+void Record(QAccessibleEvent* e)
+{
+    QAccessibleInterface* iface = e->accessibleInterface();
+    Events().push_back({e->type(), e->object(), e->child(), iface, iface ? iface->text(QAccessible::Name) : QString(),
+                        iface ? iface->text(QAccessible::Description) : QString()});
+}
+
+// Records the board's events from here on, in place of Qt's bridge.
+struct Recorder {
+    Recorder()
+    {
+        Events().clear();
+        SetGridEventHook(&Record);
+    }
+
+    ~Recorder()
+    {
+        SetGridEventHook({});
+        Events().clear();
+    }
+    // The focus events of the board's squares.
+    std::vector<Told> SquareFocus(QObject* grid) const
+    {
+        std::vector<Told> out;
+        for (const Told& t : Events())
+            if (t.type == QAccessible::Focus && t.object == grid && t.child >= 0)
+                out.push_back(t);
+        return out;
+    }
+};
+
 }  // namespace
 
 class TestAccessible : public QObject {
@@ -116,7 +163,8 @@ private slots:
         QVERIFY(square && square->isValid());
         QCOMPARE(square->role(), QAccessible::Cell);
         QCOMPARE(square->text(QAccessible::Name), name);
-        QCOMPARE(square->text(QAccessible::Description), QStringLiteral("row 2, column 3"));
+        // Orca says the row and column itself; the square adds the item to find.
+        QCOMPARE(square->text(QAccessible::Description), board->text(QAccessible::Description));
         QCOMPARE(square->tableCellInterface()->rowIndex(), 1);
         QCOMPARE(square->tableCellInterface()->columnIndex(), 2);
         QCOMPARE(square->parent(), board);
@@ -183,6 +231,83 @@ private slots:
         f.Tick();
         QCOMPARE(Of(f.lblTries())->text(QAccessible::Description),
                  QStringLiteral("the best score can no longer be beaten"));
+    }
+
+    // Orca 43 speaks a newly focused object, and nothing of a table cell's
+    // name change: each change of the current square comes as a new object
+    // focused, saying the news, with its description.
+    void uncoveringTheCurrentSquareFocusesItAnew()
+    {
+        FormFixture f;
+        f.Activate();
+        const int wrong = f.WrongSquare();
+        f.ClickSquare(wrong);  // current, uncovered
+        f.ClickSquare(wrong);  // covered again
+        QAccessibleInterface* before = Of(f.grid())->focusChild();
+        QVERIFY(before);
+        QCoreApplication::processEvents();  // the square's focus, told after the board's
+        Recorder rec;
+        FormFixture::PressKey(f.grid(), Qt::Key_Space);
+        const std::vector<Told> focus = rec.SquareFocus(f.grid());
+        QCOMPARE(focus.size(), size_t(1));
+        const QString item = f.SquareName(f.grid()->Col(), f.grid()->Row());
+        QCOMPARE(focus[0].name, item);
+        QVERIFY(item != QStringLiteral("covered"));
+        QVERIFY(focus[0].iface != before);
+        QCOMPARE(Of(f.grid())->focusChild(), focus[0].iface);
+        // The object it replaced names nothing, so that Orca does not take the two for one.
+        QVERIFY(before->text(QAccessible::Name).isEmpty());
+    }
+
+    void aFindTellsTheItemFoundAndTheNextOne()
+    {
+        FormFixture f;
+        f.Activate();
+        f.rng.Push(1);
+        const int16_t cell = f.board().TargetCell;
+        const QString found = ItemName(f.board().CellItem[cell], f.settings(), true);
+        f.ClickSquare(cell);
+        Recorder rec;
+        f.Tick();
+        const QString next = ItemName(f.board().CellItem[f.board().TargetCell], f.settings(), true);
+        QVERIFY(next != found);
+        const std::vector<Told> focus = rec.SquareFocus(f.grid());
+        QVERIFY(!focus.empty());
+        QCOMPARE(focus.back().description, found + QStringLiteral(" found. Find: ") + next);
+        // Once the square moves, it says the item to find again.
+        FormFixture::PressKey(f.grid(), cell == 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(Of(f.grid())->focusChild()->text(QAccessible::Description), QStringLiteral("Find: ") + next);
+    }
+
+    void triesTurningRedAreToldOnce()
+    {
+        FormFixture f({}, "[Scores]\nScore9=12\n");
+        f.Activate();
+        f.board().TryCount = 20;
+        f.ClickSquare(f.WrongSquare());
+        Recorder rec;
+        f.Tick();
+        f.Tick();
+        int told = 0;
+        for (const Told& t : rec.SquareFocus(f.grid()))
+            told += t.description.contains(QStringLiteral("The best score can no longer be beaten."));
+        QCOMPARE(told, 1);
+    }
+
+    // A wrong square stays uncovered over many ticks: nothing changes, and
+    // nothing is told.
+    void noEventWithoutAChange()
+    {
+        FormFixture f;
+        f.Activate();
+        f.ClickSquare(f.WrongSquare());
+        f.Tick();
+        Recorder rec;
+        for (int i = 0; i < 5; ++i)
+            f.Tick();
+        QVERIFY2(Events().empty(), qPrintable(QStringLiteral("%1 events, the first of type %2")
+                                                  .arg(Events().size())
+                                                  .arg(Events().empty() ? 0 : int(Events()[0].type))));
     }
 
     void bestScoresAreATableOfBoardSizes()

@@ -156,7 +156,7 @@ private slots:
         const Place places[] = {
             {d.GroupBox, &d, {8, 8, 281, 241}, {}, {}},
             {d.ColorsGrid, d.GroupBox, {28, 20, 169, 169}, QStringLiteral("Click a color to change it"),
-             QStringLiteral("Colors of the items")},
+             QStringLiteral("The items as the board shows them")},
             {d.Image1, d.GroupBox, {32, 208, 161, 11}, {}, {}},
             {d.seColumns, d.GroupBox, {84, 199, 57, 29}, QStringLiteral("Selects how many squares wide the board will be"),
              QStringLiteral("Columns")},

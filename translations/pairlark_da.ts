@@ -566,12 +566,9 @@ Sorry, but you cannot beat the best score!</source>
         <source>Close</source>
         <translation>Luk</translation>
     </message>
-</context>
-<context>
-    <name>pairlark::TDrawGrid</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>række %1, kolonne %2</translation>
+        <source>The settings are kept in %1</source>
+        <translation>Indstillingerne gemmes i %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +635,18 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>Tries: %1. The best score can no longer be beaten.</source>
+        <translation>Gæt: %1. Rekorden kan ikke længere slås.</translation>
+    </message>
+    <message>
+        <source>%1 found. Find: %2</source>
+        <translation>Fundet: %1. Find: %2</translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <translation>Fundet: %1.</translation>
     </message>
 </context>
 <context>
@@ -719,10 +728,6 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Grid size</source>
         <translation>Pladens størrelse</translation>
-    </message>
-    <message>
-        <source>Colors of the items</source>
-        <translation>Tingenes farver</translation>
     </message>
     <message>
         <source>Selects how many squares wide the board will be</source>
@@ -811,6 +816,10 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Color...</source>
         <translation>Farve...</translation>
+    </message>
+    <message>
+        <source>The items as the board shows them</source>
+        <translation>Tingene, som pladen viser dem</translation>
     </message>
 </context>
 <context>

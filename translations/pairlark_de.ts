@@ -566,12 +566,9 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
-</context>
-<context>
-    <name>pairlark::TDrawGrid</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>Reihe %1, Spalte %2</translation>
+        <source>The settings are kept in %1</source>
+        <translation>Die Einstellungen werden in %1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -638,6 +635,18 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Tries: %1. The best score can no longer be beaten.</source>
+        <translation>Züge: %1. Der Rekord ist nicht mehr zu schlagen.</translation>
+    </message>
+    <message>
+        <source>%1 found. Find: %2</source>
+        <translation>Gefunden: %1. Finde: %2</translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <translation>Gefunden: %1.</translation>
     </message>
 </context>
 <context>
@@ -719,10 +728,6 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>Grid size</source>
         <translation>Brettgröße</translation>
-    </message>
-    <message>
-        <source>Colors of the items</source>
-        <translation>Farben der Dinge</translation>
     </message>
     <message>
         <source>Selects how many squares wide the board will be</source>
@@ -811,6 +816,10 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>Color...</source>
         <translation>Farbe...</translation>
+    </message>
+    <message>
+        <source>The items as the board shows them</source>
+        <translation>Die Dinge, wie das Brett sie zeigt</translation>
     </message>
 </context>
 <context>

@@ -566,12 +566,9 @@ Sorry, but you cannot beat the best score!</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
-</context>
-<context>
-    <name>pairlark::TDrawGrid</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>fila %1, columna %2</translation>
+        <source>The settings are kept in %1</source>
+        <translation>Los ajustes se guardan en %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +635,18 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Tries: %1. The best score can no longer be beaten.</source>
+        <translation>Tiros: %1. Ya no se puede batir el récord.</translation>
+    </message>
+    <message>
+        <source>%1 found. Find: %2</source>
+        <translation>Encontrado: %1. Busca: %2</translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <translation>Encontrado: %1.</translation>
     </message>
 </context>
 <context>
@@ -719,10 +728,6 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Grid size</source>
         <translation>Tamaño del tablero</translation>
-    </message>
-    <message>
-        <source>Colors of the items</source>
-        <translation>Colores de las fichas</translation>
     </message>
     <message>
         <source>Selects how many squares wide the board will be</source>
@@ -811,6 +816,10 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Color...</source>
         <translation>Color...</translation>
+    </message>
+    <message>
+        <source>The items as the board shows them</source>
+        <translation>Las cosas tal como las muestra el tablero</translation>
     </message>
 </context>
 <context>

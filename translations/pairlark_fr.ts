@@ -566,12 +566,9 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
-</context>
-<context>
-    <name>pairlark::TDrawGrid</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>ligne %1, colonne %2</translation>
+        <source>The settings are kept in %1</source>
+        <translation>Les réglages sont gardés dans %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +635,18 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Tries: %1. The best score can no longer be beaten.</source>
+        <translation>Clics&#xa0;: %1. Le record ne peut plus être battu.</translation>
+    </message>
+    <message>
+        <source>%1 found. Find: %2</source>
+        <translation>Trouvé&#xa0;: %1. Trouve&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <translation>Trouvé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -719,10 +728,6 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>Grid size</source>
         <translation>Taille du plateau</translation>
-    </message>
-    <message>
-        <source>Colors of the items</source>
-        <translation>Couleurs des objets</translation>
     </message>
     <message>
         <source>Selects how many squares wide the board will be</source>
@@ -811,6 +816,10 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>Color...</source>
         <translation>Couleur...</translation>
+    </message>
+    <message>
+        <source>The items as the board shows them</source>
+        <translation>Les objets tels que le plateau les montre</translation>
     </message>
 </context>
 <context>

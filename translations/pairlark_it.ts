@@ -566,12 +566,9 @@ Peccato, non puoi più battere il record!</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
-</context>
-<context>
-    <name>pairlark::TDrawGrid</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>riga %1, colonna %2</translation>
+        <source>The settings are kept in %1</source>
+        <translation>Le impostazioni sono salvate in %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +635,18 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Tries: %1. The best score can no longer be beaten.</source>
+        <translation>Giri: %1. Il record non si può più battere.</translation>
+    </message>
+    <message>
+        <source>%1 found. Find: %2</source>
+        <translation>Trovato: %1. Trova: %2</translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <translation>Trovato: %1.</translation>
     </message>
 </context>
 <context>
@@ -719,10 +728,6 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>Grid size</source>
         <translation>Tabellone</translation>
-    </message>
-    <message>
-        <source>Colors of the items</source>
-        <translation>Colori delle figure</translation>
     </message>
     <message>
         <source>Selects how many squares wide the board will be</source>
@@ -811,6 +816,10 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>Color...</source>
         <translation>Colore...</translation>
+    </message>
+    <message>
+        <source>The items as the board shows them</source>
+        <translation>Le cose come le mostra il tabellone</translation>
     </message>
 </context>
 <context>

@@ -566,12 +566,9 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
-</context>
-<context>
-    <name>pairlark::TDrawGrid</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>rij %1, kolom %2</translation>
+        <source>The settings are kept in %1</source>
+        <translation>De instellingen worden bewaard in %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +635,18 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Tries: %1. The best score can no longer be beaten.</source>
+        <translation>Kliks: %1. Het record is niet meer te verbeteren.</translation>
+    </message>
+    <message>
+        <source>%1 found. Find: %2</source>
+        <translation>Gevonden: %1. Zoek: %2</translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <translation>Gevonden: %1.</translation>
     </message>
 </context>
 <context>
@@ -719,10 +728,6 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>Grid size</source>
         <translation>Bordgrootte</translation>
-    </message>
-    <message>
-        <source>Colors of the items</source>
-        <translation>Kleuren van de plaatjes</translation>
     </message>
     <message>
         <source>Selects how many squares wide the board will be</source>
@@ -811,6 +816,10 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>Color...</source>
         <translation>Kleur...</translation>
+    </message>
+    <message>
+        <source>The items as the board shows them</source>
+        <translation>De dingen zoals het bord ze laat zien</translation>
     </message>
 </context>
 <context>

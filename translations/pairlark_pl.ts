@@ -566,12 +566,9 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
-</context>
-<context>
-    <name>pairlark::TDrawGrid</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>wiersz %1, kolumna %2</translation>
+        <source>The settings are kept in %1</source>
+        <translation>Ustawienia są zapisane w pliku %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +635,18 @@ Szkoda, rekordu nie da się już pobić!</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Wyjdź</translation>
+    </message>
+    <message>
+        <source>Tries: %1. The best score can no longer be beaten.</source>
+        <translation>Kliki: %1. Rekordu nie da się już pobić.</translation>
+    </message>
+    <message>
+        <source>%1 found. Find: %2</source>
+        <translation>Znalezione: %1. Znajdź: %2</translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <translation>Znalezione: %1.</translation>
     </message>
 </context>
 <context>
@@ -719,10 +728,6 @@ Szkoda, rekordu nie da się już pobić!</translation>
     <message>
         <source>Grid size</source>
         <translation>Rozmiar planszy</translation>
-    </message>
-    <message>
-        <source>Colors of the items</source>
-        <translation>Kolory obrazków</translation>
     </message>
     <message>
         <source>Selects how many squares wide the board will be</source>
@@ -811,6 +816,10 @@ Szkoda, rekordu nie da się już pobić!</translation>
     <message>
         <source>Color...</source>
         <translation>Kolor...</translation>
+    </message>
+    <message>
+        <source>The items as the board shows them</source>
+        <translation>Rzeczy tak, jak pokazuje je plansza</translation>
     </message>
 </context>
 <context>

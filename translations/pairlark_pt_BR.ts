@@ -566,12 +566,9 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
-</context>
-<context>
-    <name>pairlark::TDrawGrid</name>
     <message>
-        <source>row %1, column %2</source>
-        <translation>linha %1, coluna %2</translation>
+        <source>The settings are kept in %1</source>
+        <translation>As configurações ficam guardadas em %1</translation>
     </message>
 </context>
 <context>
@@ -638,6 +635,18 @@ Que pena, não dá mais para bater o recorde!</translation>
     <message>
         <source>E&amp;xit</source>
         <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>Tries: %1. The best score can no longer be beaten.</source>
+        <translation>Tentativas: %1. Não dá mais para bater o recorde.</translation>
+    </message>
+    <message>
+        <source>%1 found. Find: %2</source>
+        <translation>Achado: %1. Ache: %2</translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <translation>Achado: %1.</translation>
     </message>
 </context>
 <context>
@@ -719,10 +728,6 @@ Que pena, não dá mais para bater o recorde!</translation>
     <message>
         <source>Grid size</source>
         <translation>Tamanho</translation>
-    </message>
-    <message>
-        <source>Colors of the items</source>
-        <translation>Cores das figuras</translation>
     </message>
     <message>
         <source>Selects how many squares wide the board will be</source>
@@ -811,6 +816,10 @@ Que pena, não dá mais para bater o recorde!</translation>
     <message>
         <source>Color...</source>
         <translation>Cor...</translation>
+    </message>
+    <message>
+        <source>The items as the board shows them</source>
+        <translation>As coisas do jeito que o tabuleiro mostra</translation>
     </message>
 </context>
 <context>

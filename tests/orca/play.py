@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays a whole game of Pairlark with the keyboard alone (xdotool, to
+whatever window has the focus, as a player types) while Orca runs, and
+checks what Orca said, read from the SPEECH OUTPUT lines of its debug file.
+Where the items lie is read from the board over AT-SPI as squares are
+uncovered, so the game needs no fixed draw. run.sh sets up the session.
+    play.py GAME ORCA_DEBUG_FILE [TRANSCRIPT]
+"""
+import re
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+DEADLINE = 20  # seconds for each thing awaited
+TICK = 1.0  # seconds: time enough for the game's check of an uncovered square and for Orca to speak
+
+
+class Speech:
+    """The lines Orca spoke, read as its debug file grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.lines = []
+        self.offset = 0
+
+    def read(self):
+        with open(self.path, "rb") as f:
+            f.seek(self.offset)
+            data = f.read()
+        data = data[:data.rfind(b"\n") + 1]  # whole lines only
+        self.offset += len(data)
+        text = data.decode("utf-8", errors="replace")
+        # A line: SPEECH OUTPUT: 'the text'{the voice}
+        for m in re.finditer(r"SPEECH OUTPUT: '(.*)' ?(?:\{.*\})?$", text, re.M):
+            self.lines.append(m.group(1))
+        return self.lines
+
+    def since(self, mark):
+        return self.read()[mark:]
+
+    def mark(self):
+        return len(self.read())
+
+    def wait(self, mark, probe, what):
+        end = time.monotonic() + DEADLINE
+        while time.monotonic() < end:
+            said = " | ".join(self.since(mark))
+            if probe(said):
+                return said
+            time.sleep(0.1)
+        raise Failure(f"Orca did not say {what}; it said: {' | '.join(self.since(mark))!r}")
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe):
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        try:
+            found = probe()
+        except Exception:  # the tree is still being built
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    raise Failure(f"timed out waiting for {what}")
+
+
+def walk(acc):
+    yield acc
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_app():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Pairlark":
+            return app
+    return None
+
+
+def key(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
+
+
+def stop(signum, frame):
+    raise Failure(f"stopped by signal {signum}")
+
+
+def main():
+    signal.signal(signal.SIGTERM, stop)
+    game_path, log_path = sys.argv[1], sys.argv[2]
+    transcript = sys.argv[3] if len(sys.argv) > 3 else ""
+    speech = Speech(log_path)
+    start = speech.mark()
+    game = subprocess.Popen([game_path])
+    checks = []
+
+    def check(ok, what):
+        print(("ok   " if ok else "FAIL ") + what)
+        checks.append(ok)
+        if not ok:
+            raise Failure(what)
+
+    try:
+        app = wait_for("the game on the accessibility bus", find_app)
+        frame = wait_for("the main window", lambda: app.getChildAtIndex(0))
+        board = wait_for("the board", lambda: next(a for a in walk(frame) if a.getRoleName() == "table"))
+        panel = wait_for("the item to find", lambda: next(a for a in walk(frame) if a.name.startswith("Find: ")))
+        table = board.queryTable()
+        rows, cols = table.nRows, table.nColumns
+        check((rows, cols) == (3, 3), f"the board has 3 x 3 squares ({rows} x {cols})")
+
+        def cell(r, c):
+            return table.getAccessibleAt(r, c)
+
+        def current():
+            # The square the keys act on: the selected one.
+            for r in range(rows):
+                for c in range(cols):
+                    if cell(r, c).getState().contains(pyatspi.STATE_SELECTED):
+                        return (r, c)
+            return None
+
+        def target():
+            return panel.name[len("Find: "):]
+
+        said = speech.wait(start, lambda s: re.search(r"\b(covered|found)\b", s), "a square's name")
+        check(True, f"entering the board names the square: {said!r}")
+
+        known = {}  # (row, column) -> item
+        found = set()
+        uncoverings = finds = 0
+        while len(found) < rows * cols:
+            want = target()
+            spot = next((p for p, item in known.items() if item == want and p not in found), None)
+            if spot is None:
+                spot = next((r, c) for r in range(rows) for c in range(cols)
+                            if (r, c) not in found and (r, c) not in known)
+            # Ctrl with the arrows moves without uncovering anything; each key
+            # is awaited, as the game may take it late.
+            while (at := wait_for("the current square", current)) != spot:
+                if at[0] != spot[0]:
+                    key("ctrl+Down" if spot[0] > at[0] else "ctrl+Up")
+                else:
+                    key("ctrl+Right" if spot[1] > at[1] else "ctrl+Left")
+                wait_for("the move", lambda: current() != at)
+            if cell(*spot).name not in ("covered", ""):
+                # Uncovered already (Space would cover it): its check is pending.
+                time.sleep(TICK)
+                continue
+            time.sleep(0.3)
+            mark = speech.mark()
+            key("space")
+            item = wait_for("the square to be uncovered",
+                            lambda: cell(*spot).name if cell(*spot).name not in ("covered", "") else None)
+            if item != "found":  # the game's check came before this look
+                known[spot] = item
+                uncoverings += 1
+                said = speech.wait(mark, lambda s: item in s, f"the item uncovered, {item!r}")
+                check(True, f"uncovering says {item!r}: {said!r}")
+            if known.get(spot) != want:
+                time.sleep(TICK)
+                continue
+            # The game's check: the square is found and a new item is asked for.
+            wait_for("the square to be found", lambda: cell(*spot).name == "found")
+            found.add(spot)
+            finds += 1
+            if len(found) < rows * cols:
+                nxt = wait_for("the next item to find", lambda: target() != want and target())
+                said = speech.wait(mark, lambda s: re.search(rf"{re.escape(want)}.*found", s)
+                                   and f"Find: {nxt}" in s, f"{want!r} found and the next item, {nxt!r}")
+                check(True, f"a find says the item, found, and the next one: {said!r}")
+            else:
+                # The end: "All done!", or the name prompt of a new best score.
+                said = speech.wait(mark, lambda s: "All done!" in s or "best score" in s, "the end of the game")
+                check(True, f"the end of the game is told: {said!r}")
+        check(finds == rows * cols, f"all {finds} squares found in {uncoverings} uncoverings")
+
+    except Failure as e:
+        print(f"FAIL {e}")
+        checks.append(False)
+    finally:
+        lines = speech.since(start)
+        if transcript:
+            with open(transcript, "w", encoding="utf-8") as f:
+                f.write("\n".join(lines) + "\n")
+        print("Orca said:")
+        for line in lines:
+            print("  " + line)
+        game.terminate()
+        try:
+            game.wait(10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+            game.wait()
+    sys.exit(0 if checks and all(checks) else 1)
+
+
+if __name__ == "__main__":
+    main()
