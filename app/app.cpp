@@ -70,9 +70,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     // Not at the first paint itself: the first screen's last frames follow
     // it, and making the engine beside them put the last one some 5 ms
     // later, as seen from outside (bench/run.sh).
-    AfterFirstFrame(form, [&voice] {
-        QTimer::singleShot(kVoiceAfterFirstFrameMs, &voice, [&voice] { voice.Start(); });
-    });
+    AfterFirstFrame(form,
+                    [&voice] { QTimer::singleShot(kVoiceAfterFirstFrameMs, &voice, [&voice] { voice.Start(); }); });
 
     if (started)
         started(form);

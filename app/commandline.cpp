@@ -19,9 +19,14 @@ constexpr int kUsageError = 2;
 // game passes on to them: accepted here, and not listed in the help.
 void AddToolkitOptions(QCommandLineParser& parser)
 {
-    const char* withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                               "qwindowicon", "qwindowtitle", "display", "geometry", "name", "title",
-                               "style", "stylesheet", "session", "qmljsdebugger"};
+    const char* withValue[] = {"platform",        "platformpluginpath",
+                               "platformtheme",   "plugin",
+                               "qwindowgeometry", "qwindowicon",
+                               "qwindowtitle",    "display",
+                               "geometry",        "name",
+                               "title",           "style",
+                               "stylesheet",      "session",
+                               "qmljsdebugger"};
     const char* flags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
     for (const char* name : withValue) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -52,8 +57,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
     QCommandLineParser parser;
     // -platform, as Qt writes its own options, is one option, not eight.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "A memory game for young children."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A memory game for young children."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -41,8 +41,8 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
         held.push_back({type, QByteArray(context.category), text});
         return;
     }
-    const QString line = QCoreApplication::translate("Display", "pairlark: cannot open a display: %1")
-                             .arg(Reason(text));
+    const QString line =
+        QCoreApplication::translate("Display", "pairlark: cannot open a display: %1").arg(Reason(text));
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     // Nothing of the game has started: no file is open, nothing to save.

@@ -13,9 +13,7 @@ constexpr int kLongestFirstFrameWaitMs = 1000;
 
 class FirstFrameWatch : public QObject {
 public:
-    FirstFrameWatch(QWidget& window, std::function<void()> then)
-        : QObject(&window)
-        , then_(std::move(then))
+    FirstFrameWatch(QWidget& window, std::function<void()> then) : QObject(&window), then_(std::move(then))
     {
         window.installEventFilter(this);
         QTimer::singleShot(kLongestFirstFrameWaitMs, this, [this] { Run(); });
@@ -47,9 +45,6 @@ private:
 
 }  // namespace
 
-void AfterFirstFrame(QWidget& window, std::function<void()> then)
-{
-    new FirstFrameWatch(window, std::move(then));
-}
+void AfterFirstFrame(QWidget& window, std::function<void()> then) { new FirstFrameWatch(window, std::move(then)); }
 
 }  // namespace pairlark

@@ -14,15 +14,15 @@
 #include <cmath>
 
 #include "app/gamekeys.h"
+#include "app/speech.h"
 #include "dialogs/about.h"
 #include "dialogs/colorset.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/scores.h"
-#include "app/speech.h"
-#include "model/accessiblenames.h"
-#include "model/spokenprompts.h"
 #include "drawing/drawing.h"
 #include "drawing/glyphs.h"
+#include "model/accessiblenames.h"
+#include "model/spokenprompts.h"
 #include "platform/messagebox.h"
 #include "platform/palette.h"
 #include "platform/windowaccessible.h"
@@ -42,8 +42,8 @@ constexpr int kClientHeight = kWindowHeight - 27;
 constexpr int kTimerInterval = 250;
 constexpr TColor kBlue = 0x00FF0000;
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geom, Qt::Alignment align,
-                  bool bold = false, TColor color = 0)
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geom, Qt::Alignment align, bool bold = false,
+                  TColor color = 0)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(geom);
@@ -93,15 +93,11 @@ void SetAccessibleDescription(QWidget* w, const QString& description)
         w->setAccessibleDescription(description);
 }
 
-int RoundHalfEven(double v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
+int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
-TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
-    : QWidget(parent)
+TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(parent)
 {
     setWindowTitle(kAppTitle);
     setFont(MakeFont(QStringLiteral("Arial"), 13));
@@ -131,30 +127,39 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
 
     GroupBox1 = new QGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Score"), this);
     GroupBox1->setGeometry(448, 88, 137, 89);
-    Label2 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Found:"), {44, 17, 40, 16}, Qt::AlignRight);
+    Label2 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Found:"), {44, 17, 40, 16},
+                       Qt::AlignRight);
     lblFound = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 17, 7, 16}, Qt::AlignLeft, true, kBlue);
-    Label3 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Tries:"), {52, 45, 32, 16}, Qt::AlignRight);
+    Label3 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Tries:"), {52, 45, 32, 16},
+                       Qt::AlignRight);
     lblTries = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 45, 7, 16}, Qt::AlignLeft, true, kTriesGreen);
-    Label1 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Best score:"), {17, 65, 67, 16}, Qt::AlignRight);
+    Label1 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Best score:"), {17, 65, 67, 16},
+                       Qt::AlignRight);
     lblBestScore = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 65, 7, 16}, Qt::AlignLeft, true);
     ShowCounter(lblFound, Label2, 0);
     ShowCounter(lblTries, Label3, 0);
     ShowCounter(lblBestScore, Label1, 0);
 
     // Alt and the underlined letter: N, A, S, C, X, each once in the window.
-    BitBtn1 = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&New game"), {448, 184, 137, 41}, NewGameGlyph());
-    btnAbout = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&About..."), {448, 232, 137, 41}, AboutGlyph());
-    btnColors = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&Setup..."), {448, 279, 137, 41}, SetupGlyph());
-    btnScores = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "S&cores..."), {448, 327, 137, 41}, QIcon());
-    btnExit = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "E&xit"), {448, 374, 137, 41}, ExitGlyph());
+    BitBtn1 = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&New game"), {448, 184, 137, 41},
+                         NewGameGlyph());
+    btnAbout = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&About..."), {448, 232, 137, 41},
+                          AboutGlyph());
+    btnColors = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&Setup..."), {448, 279, 137, 41},
+                           SetupGlyph());
+    btnScores = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "S&cores..."), {448, 327, 137, 41},
+                           QIcon());
+    btnExit =
+        MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "E&xit"), {448, 374, 137, 41}, ExitGlyph());
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(btnAbout, &QPushButton::clicked, this, [this] { btnAboutClick(); });
     connect(btnColors, &QPushButton::clicked, this, [this] { btnColorsClick(); });
     connect(btnScores, &QPushButton::clicked, this, [this] { btnScoresClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
-    InstallGameKeys(this, {[this] { BitBtn1Click(); }, [this] { btnExitClick(); }, [this] {
-                               if (HelpWindow)
-                                   HelpWindow->Open();
+    InstallGameKeys(this, {[this] { BitBtn1Click(); }, [this] { btnExitClick(); },
+                           [this] {
+        if (HelpWindow)
+            HelpWindow->Open();
                            }});
 
     // The group boxes hold nothing that takes the focus.
@@ -177,8 +182,8 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
         const QScreen* s = screen();
         return s ? s->geometry().width() : 1024;
     };
-    SettingsFileName = files.SettingsFile.isEmpty() ? SettingsFilePath(QCoreApplication::applicationFilePath())
-                                                    : files.SettingsFile;
+    SettingsFileName =
+        files.SettingsFile.isEmpty() ? SettingsFilePath(QCoreApplication::applicationFilePath()) : files.SettingsFile;
 
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect g = s->availableGeometry();
@@ -196,10 +201,7 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files)
     setWindowIcon(AppIcon(cover.Image(), cover.HasDouble() ? cover.ImageFor(2) : QImage()));
 }
 
-TGameForm::~TGameForm()
-{
-    FreePictureSet(Pictures);
-}
+TGameForm::~TGameForm() { FreePictureSet(Pictures); }
 
 void TGameForm::changeEvent(QEvent* e)
 {
@@ -348,11 +350,13 @@ void TGameForm::SetTriesColor(TColor c)
     pal.setColor(QPalette::WindowText, ToQColor(c));
     lblTries->setPalette(pal);
     // What the red says to those who see it.
-    SetAccessibleDescription(lblTries, c == kTriesRed ? QCoreApplication::translate("pairlark::TGameForm", "the best score can no longer be beaten")
+    SetAccessibleDescription(lblTries, c == kTriesRed ? QCoreApplication::translate(
+                                           "pairlark::TGameForm", "the best score can no longer be beaten")
                                                       : QString());
     if (c == kTriesRed)
-        GameGrid->Announce(QCoreApplication::translate("pairlark::TGameForm", "Tries: %1. The best score can no longer be beaten.")
-                               .arg(board.TryCount));
+        GameGrid->Announce(
+            QCoreApplication::translate("pairlark::TGameForm", "Tries: %1. The best score can no longer be beaten.")
+                .arg(board.TryCount));
 }
 
 void TGameForm::TimerTimer()
@@ -360,27 +364,25 @@ void TGameForm::TimerTimer()
     // The square the tick judges, before a hit moves the item to find on.
     const int target = board.TargetCell >= 0 ? board.CellItem[board.TargetCell] : -1;
     switch (board.Tick()) {
-    case TickResult::Nothing:
-        return;
+    case TickResult::Nothing: return;
     case TickResult::Hit: {
         const QString found = CellItemName(board.TargetCell);
         ShowCounter(lblFound, Label2, board.FoundCount);
         Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
         ChooseTarget();
         GameGrid->Repaint();
-        GameGrid->Announce(
-            QCoreApplication::translate("pairlark::TGameForm", "%1 found. Find: %2").arg(found, Target->accessibleName()));
+        GameGrid->Announce(QCoreApplication::translate("pairlark::TGameForm", "%1 found. Find: %2")
+                               .arg(found, Target->accessibleName()));
         return;
     }
     case TickResult::LastFound:
         ShowCounter(lblFound, Label2, board.FoundCount);
         Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
-        GameGrid->Announce(QCoreApplication::translate("pairlark::TGameForm", "%1 found.").arg(CellItemName(board.TargetCell)));
+        GameGrid->Announce(
+            QCoreApplication::translate("pairlark::TGameForm", "%1 found.").arg(CellItemName(board.TargetCell)));
         EndOfGame();
         return;
-    case TickResult::CanBeat:
-        SetTriesColor(kTriesGreen);
-        return;
+    case TickResult::CanBeat: SetTriesColor(kTriesGreen); return;
     case TickResult::CannotBeat:
         SetTriesColor(kTriesRed);
         if (Settings.MustWin) {
@@ -423,10 +425,7 @@ void TGameForm::SaveSettings()
                TMsgDlgType::Error, TMsgDlgButtons::Ok);
 }
 
-void TGameForm::BitBtn1Click()
-{
-    NewGame();
-}
+void TGameForm::BitBtn1Click() { NewGame(); }
 
 void TGameForm::btnAboutClick()
 {
@@ -455,7 +454,9 @@ void TGameForm::btnScoresClick()
 
 void TGameForm::btnExitClick()
 {
-    if (MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "Exit Pairlark?"), TMsgDlgType::Confirmation, TMsgDlgButtons::YesNo) == mrYes)
+    if (MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "Exit Pairlark?"), TMsgDlgType::Confirmation,
+                   TMsgDlgButtons::YesNo)
+        == mrYes)
         close();
 }
 

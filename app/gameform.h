@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "drawing/pictureset.h"
 #include "model/board.h"
 #include "model/gamesettings.h"
-#include "drawing/pictureset.h"
 #include "model/random.h"
 #include "platform/drawgrid.h"
 #include "platform/image.h"

@@ -48,11 +48,7 @@ std::optional<QLocale> VoiceLocale(const QList<QLocale>& offered, const QString&
 class SpeechEngineHost : public QObject {
     Q_OBJECT
 public:
-    SpeechEngineHost(const QStringList& engines, const QString& language)
-        : engines_(engines)
-        , language_(language)
-    {
-    }
+    SpeechEngineHost(const QStringList& engines, const QString& language) : engines_(engines), language_(language) {}
 
     void Make()
     {
@@ -78,8 +74,8 @@ public:
                                         << e->locale().name();
             emit EngineChosen(name, e->voice().name());
             connect(e, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
-                qCDebug(lcSpeech).noquote() << "state" << StateName(s)
-                                            << (s == QTextToSpeech::Error ? engine_->errorString() : QString());
+                qCDebug(lcSpeech).noquote()
+                    << "state" << StateName(s) << (s == QTextToSpeech::Error ? engine_->errorString() : QString());
                 emit StateChanged(StateName(s));
                 if (s == QTextToSpeech::Speaking) {
                     startWatch_.stop();
@@ -152,7 +148,8 @@ TextToSpeechVoice::~TextToSpeechVoice()
         return;
     }
     // The engine goes with its thread.
-    QMetaObject::invokeMethod(host_, [h = host_] { delete h; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        host_, [h = host_] { delete h; }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
 }
@@ -175,10 +172,7 @@ void TextToSpeechVoice::Say(const QString& sentence)
     QMetaObject::invokeMethod(host_, [h = host_, sentence] { h->Offer(sentence); });
 }
 
-QStringList PreferredSpeechEngines()
-{
-    return {QStringLiteral("speechd"), QStringLiteral("flite")};
-}
+QStringList PreferredSpeechEngines() { return {QStringLiteral("speechd"), QStringLiteral("flite")}; }
 
 }  // namespace pairlark
 

@@ -48,10 +48,7 @@ GameTranslations::~GameTranslations()
         QCoreApplication::removeTranslator(game_.get());
 }
 
-QString GameTranslations::Language() const
-{
-    return game_ ? game_->language() : QString();
-}
+QString GameTranslations::Language() const { return game_ ? game_->language() : QString(); }
 
 QStringList GameLanguages()
 {

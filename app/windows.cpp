@@ -10,8 +10,8 @@ GameWindows CreateGameWindows(const FileLocations& files)
     TGameForm* form = w.GameForm.get();
     w.AboutBox = std::make_unique<TAboutBox>(form->SettingsFileName, form);
     w.dlgColors = std::make_unique<TdlgColors>(form->Settings, form->Pictures, form);
-    w.dlgScores = std::make_unique<TdlgScores>(form->BestScores, form->Settings, [form] { form->SaveSettings(); },
-                                               form);
+    w.dlgScores = std::make_unique<TdlgScores>(
+        form->BestScores, form->Settings, [form] { form->SaveSettings(); }, form);
     w.dlgAskName = std::make_unique<TdlgAskName>(form);
     w.HelpWindow = std::make_unique<THelpWindow>(form->SettingsFileName, form);
     w.dlgScores->dlgAskName = w.dlgAskName.get();

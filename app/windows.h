@@ -5,12 +5,12 @@
 
 #include <memory>
 
+#include "app/gameform.h"
 #include "dialogs/about.h"
 #include "dialogs/askname.h"
 #include "dialogs/colorset.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/scores.h"
-#include "app/gameform.h"
 
 namespace pairlark {
 

@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/gameform.h"
 #include "app/speech.h"
 #include "model/board.h"
-#include "app/gameform.h"
 
 namespace pairlark::bench {
 
@@ -120,9 +120,8 @@ int RunFloor(int argc, char* argv[])
 int RunGameChild(int argc, char* argv[])
 {
     FirstPaint watch;
-    return pairlark::RunGame(argc, argv, [&watch](pairlark::TGameForm& form) {
-        FormProbe::Grid(form)->installEventFilter(&watch);
-    });
+    return pairlark::RunGame(
+        argc, argv, [&watch](pairlark::TGameForm& form) { FormProbe::Grid(form)->installEventFilter(&watch); });
 }
 
 int RunRepaint(int argc, char* argv[])
@@ -237,8 +236,8 @@ int RunSpeech(int argc, char* argv[])
                 if (timing.clock.elapsed() > 120000 || FormProbe::BoardOf(form).FoundCount >= 24)
                     report();
                 // The previous prompt has been spoken, and the tick has judged the last click.
-                if (timing.speaking || timing.awaitingPrompt ||
-                    FormProbe::BoardOf(form).CellState[FormProbe::BoardOf(form).TargetCell] != pairlark::cellHidden)
+                if (timing.speaking || timing.awaitingPrompt
+                    || FormProbe::BoardOf(form).CellState[FormProbe::BoardOf(form).TargetCell] != pairlark::cellHidden)
                     return;
                 const int rows = FormProbe::BoardOf(form).LastRow + 1;
                 FormProbe::SelectCell(form, FormProbe::BoardOf(form).TargetCell / rows,
@@ -323,7 +322,8 @@ int main(int argc, char* argv[])
     std::printf("full 5 x 5 repaint: %s us\n", repaint.startsWith("repaint ") ? repaint.mid(8).constData() : "?");
     if (speech.size() >= 4 && speech[0] == "speech")
         std::printf("voice, %s new items (%s): new item to the engine speaking %s ms, to its prompt %s ms "
-                    "(medians)\n", speech[1].constData(), speech.mid(4).join(' ').constData(), speech[2].constData(),
+                    "(medians)\n",
+                    speech[1].constData(), speech.mid(4).join(' ').constData(), speech[2].constData(),
                     speech[3].constData());
     else
         std::printf("voice: no figures (no engine or no audio device)\n");

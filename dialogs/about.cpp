@@ -41,7 +41,8 @@ QString SettingsLine(const QString& path, const QFont& font, QSize room)
     const QString line = QCoreApplication::translate("pairlark::TAboutBox", "Settings: %1");
     const QFontMetrics m(font);
     const auto fits = [&](const QString& text) {
-        const QRect r = m.boundingRect(QRect(QPoint(0, 0), room), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        const QRect r =
+            m.boundingRect(QRect(QPoint(0, 0), room), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         return r.width() <= room.width() && r.height() <= room.height();
     };
     if (fits(line.arg(path)))
@@ -60,10 +61,10 @@ QString SettingsLine(const QString& path, const QFont& font, QSize room)
 
 }  // namespace
 
-TAboutPicture::TAboutPicture(QWidget* parent)
-    : QWidget(parent)
+TAboutPicture::TAboutPicture(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QCoreApplication::translate("pairlark::TAboutBox", "Squares of the board, one turned over to show an apple"));
+    setAccessibleName(
+        QCoreApplication::translate("pairlark::TAboutBox", "Squares of the board, one turned over to show an apple"));
 }
 
 void TAboutPicture::paintEvent(QPaintEvent*)
@@ -87,8 +88,7 @@ QString TAboutBox::VersionLine()
         .arg(QStringLiteral(PAIRLARK_SYSTEM));
 }
 
-TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent)
-    : QDialog(parent)
+TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent) : QDialog(parent)
 {
     SetUpDialogFrame(this, QCoreApplication::translate("pairlark::TAboutBox", "About Pairlark"), QSize(329, 215));
     QPalette pal = palette();
@@ -116,12 +116,17 @@ TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent)
     // Within the panel's inner edge; the settings file's place, the one line
     // of unknown length, comes last where it has room for two lines.
     constexpr int kWidth = 183;
-    lblMaker = MakeLabel(Panel1, QCoreApplication::translate("pairlark::TAboutBox", "By the Pairlark developers"), {122, 71, kWidth, 15}, small);
-    lblWhat = MakeLabel(Panel1, QCoreApplication::translate("pairlark::TAboutBox", "Memory game for young children"), {122, 86, kWidth, 15}, small);
-    lblLicence = MakeLabel(Panel1, QCoreApplication::translate("pairlark::TAboutBox", "Free software: GPL-3.0-or-later"), {122, 101, kWidth, 15},
-                           small, true);
-    lblQt = MakeLabel(Panel1, QCoreApplication::translate("pairlark::TAboutBox", "Runs on Qt %1").arg(QString::fromLatin1(qVersion())),
-                      {122, 116, kWidth, 15}, small, true);
+    lblMaker = MakeLabel(Panel1, QCoreApplication::translate("pairlark::TAboutBox", "By the Pairlark developers"),
+                         {122, 71, kWidth, 15}, small);
+    lblWhat = MakeLabel(Panel1, QCoreApplication::translate("pairlark::TAboutBox", "Memory game for young children"),
+                        {122, 86, kWidth, 15}, small);
+    lblLicence =
+        MakeLabel(Panel1, QCoreApplication::translate("pairlark::TAboutBox", "Free software: GPL-3.0-or-later"),
+                  {122, 101, kWidth, 15}, small, true);
+    lblQt = MakeLabel(
+        Panel1,
+        QCoreApplication::translate("pairlark::TAboutBox", "Runs on Qt %1").arg(QString::fromLatin1(qVersion())),
+        {122, 116, kWidth, 15}, small, true);
     // The path is fitted to the label's lines when the box is first shown:
     // measuring needs this font, which nothing needs before.
     settingsPath_ = QDir::toNativeSeparators(settingsFileName);
@@ -138,7 +143,8 @@ void TAboutBox::showEvent(QShowEvent* e)
         lblSettings->setText(SettingsLine(settingsPath_, lblSettings->font(), lblSettings->size()));
     // Orca reads a dialog's labels of three words or more: "Settings:" and a
     // path are two. The name gives the whole path, also where the line cuts it.
-    const QString heard = QCoreApplication::translate("pairlark::TAboutBox", "The settings are kept in %1").arg(settingsPath_);
+    const QString heard =
+        QCoreApplication::translate("pairlark::TAboutBox", "The settings are kept in %1").arg(settingsPath_);
     if (lblSettings->accessibleName() != heard)
         lblSettings->setAccessibleName(heard);
     CentreOnScreen(this);

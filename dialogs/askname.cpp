@@ -13,14 +13,14 @@
 
 namespace pairlark {
 
-TdlgAskName::TdlgAskName(QWidget* parent)
-    : QDialog(parent)
+TdlgAskName::TdlgAskName(QWidget* parent) : QDialog(parent)
 {
     SetUpDialogFrame(this, QCoreApplication::translate("pairlark::TdlgAskName", "New best score!"), QSize(313, 139));
     Bevel1 = new QFrame(this);
     Bevel1->setGeometry(8, 8, 297, 81);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Label1 = new QLabel(QCoreApplication::translate("pairlark::TdlgAskName", "You've made the best score for this size board!"), this);
+    Label1 = new QLabel(
+        QCoreApplication::translate("pairlark::TdlgAskName", "You've made the best score for this size board!"), this);
     // Wide enough for its text in this font, which needs a few pixels more
     // than the classic 270; still inside the bevel.
     Label1->setGeometry(22, 24, 280, 16);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/colorset.h"
 
-#include <QCoreApplication>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPainter>
@@ -13,12 +13,12 @@
 #include <functional>
 
 #include "dialogs/dialogframe.h"
-#include "model/accessiblenames.h"
 #include "drawing/drawing.h"
 #include "drawing/glyphs.h"
+#include "model/accessiblenames.h"
+#include "platform/checkbox.h"
 #include "platform/drawgrid.h"
 #include "platform/image.h"
-#include "platform/checkbox.h"
 #include "platform/palette.h"
 #include "platform/popupmenu.h"
 #include "platform/spinedit.h"
@@ -33,10 +33,7 @@ constexpr int kMaxSide = 5;
 constexpr int kPaletteFontSize = 10;
 
 // Asked for each time: the language is chosen after static initialisation.
-QString GridHint()
-{
-    return QCoreApplication::translate("pairlark::TdlgColors", "Click a color to change it");
-}
+QString GridHint() { return QCoreApplication::translate("pairlark::TdlgColors", "Click a color to change it"); }
 
 TImage* MakeImage(QWidget* parent, const QRect& geometry)
 {
@@ -72,8 +69,8 @@ void DrawArrow(QPainter& p, QSize size)
     p.setBrush(Qt::black);
     p.drawRect(QRectF(head, mid - 0.5, length - 2 * head, 1.0));
     p.drawPolygon(QPolygonF({QPointF(0, mid), QPointF(head + 1, 0), QPointF(head + 1, breadth)}));
-    p.drawPolygon(QPolygonF({QPointF(length, mid), QPointF(length - head - 1, 0),
-                             QPointF(length - head - 1, breadth)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(length, mid), QPointF(length - head - 1, 0), QPointF(length - head - 1, breadth)}));
 }
 
 // Five colour swatches, the label of the colours box.
@@ -117,10 +114,7 @@ int PaletteCellSize(int designSize, int gridLineWidth)
     return static_cast<int>(std::nearbyint((designSize - 6 * gridLineWidth) / 5.0)) - 1;
 }
 
-int PaletteGridSize(int cellSize, int gridLineWidth)
-{
-    return 6 * gridLineWidth + 5 * cellSize + 2;
-}
+int PaletteGridSize(int cellSize, int gridLineWidth) { return 6 * gridLineWidth + 5 * cellSize + 2; }
 
 TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidget* parent)
     : QDialog(parent)
@@ -144,7 +138,8 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     ColorsGrid->EnterPresses = false;  // Enter is the OK button's
     ColorsGrid->setToolTip(GridHint());
     // True of colours, pictures, letters and numbers alike.
-    ColorsGrid->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "The items as the board shows them"));
+    ColorsGrid->setAccessibleName(
+        QCoreApplication::translate("pairlark::TdlgColors", "The items as the board shows them"));
     ColorsGrid->OnDrawCell = [this](int c, int r, const TRect& rect) { ColorsGridDrawCell(c, r, rect); };
     ColorsGrid->OnClick = [this] { ColorsGridClick(); };
     ColorsGrid->OnMouseDown = [this](Qt::MouseButton, QPoint pos) { ColorsGridMouseDown(pos); };
@@ -164,14 +159,16 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     // The arrows lie under the spin edits, which sit across their middles.
     Image1 = MakeImage(GroupBox, {32, 208, 161, 11});
     PaintPicture(Image1, DrawArrow);
-    seColumns = MakeSpinEdit(GroupBox, {84, 199, 57, 29},
-                             QCoreApplication::translate("pairlark::TdlgColors", "Selects how many squares wide the board will be"),
-                             QCoreApplication::translate("pairlark::TdlgColors", "Columns"));
+    seColumns = MakeSpinEdit(
+        GroupBox, {84, 199, 57, 29},
+        QCoreApplication::translate("pairlark::TdlgColors", "Selects how many squares wide the board will be"),
+        QCoreApplication::translate("pairlark::TdlgColors", "Columns"));
     Image2 = MakeImage(GroupBox, {232, 24, 11, 161});
     PaintPicture(Image2, DrawArrow);
-    seRows = MakeSpinEdit(GroupBox, {209, 90, 57, 29},
-                          QCoreApplication::translate("pairlark::TdlgColors", "Selects how many squares high the board will be"),
-                          QCoreApplication::translate("pairlark::TdlgColors", "Rows"));
+    seRows = MakeSpinEdit(
+        GroupBox, {209, 90, 57, 29},
+        QCoreApplication::translate("pairlark::TdlgColors", "Selects how many squares high the board will be"),
+        QCoreApplication::translate("pairlark::TdlgColors", "Rows"));
 
     btnOK = MakeOkButton(this, QRect(310, 184, 107, 41));
     btnOK->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "OK"));
@@ -183,9 +180,12 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
 
     GroupBox2 = new QGroupBox(QCoreApplication::translate("pairlark::TdlgColors", "Search for"), this);
     GroupBox2->setGeometry(296, 8, 129, 153);
-    GroupBox2->setToolTip(QCoreApplication::translate("pairlark::TdlgColors", "Check the thing(s) you want to search for"));
-    const QString colorsHint = QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn colors on or off");
-    const QString picturesHint = QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn pictures on or off");
+    GroupBox2->setToolTip(
+        QCoreApplication::translate("pairlark::TdlgColors", "Check the thing(s) you want to search for"));
+    const QString colorsHint =
+        QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn colors on or off");
+    const QString picturesHint =
+        QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn pictures on or off");
     Image3 = MakeImage(GroupBox2, {32, 24, 89, 17});
     PaintPicture(Image3, DrawSwatches);
     Image3->setToolTip(colorsHint);
@@ -197,21 +197,27 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
         SelPict[size_t(k)]->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "Pictures"));
         SelPict[size_t(k)]->OnClick = [this] { content_.Flip(cbxPictures); };
     }
-    cbColors = MakeCheckBox(GroupBox2, QString(), {10, 24, 15, 17}, colorsHint, QCoreApplication::translate("pairlark::TdlgColors", "Colors"));
+    cbColors = MakeCheckBox(GroupBox2, QString(), {10, 24, 15, 17}, colorsHint,
+                            QCoreApplication::translate("pairlark::TdlgColors", "Colors"));
     cbColors->setChecked(true);
-    cbPictures = MakeCheckBox(GroupBox2, QString(), {10, 56, 15, 17}, picturesHint, QCoreApplication::translate("pairlark::TdlgColors", "Pictures"));
-    cbLetters = MakeCheckBox(GroupBox2, QStringLiteral(" A,B,C,D..."), {10, 88, 97, 17},
-                             QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn letters on or off"), QCoreApplication::translate("pairlark::TdlgColors", "Letters"), true);
-    cbNumbers = MakeCheckBox(GroupBox2, QStringLiteral(" 1,2,3,4..."), {10, 120, 97, 17},
-                             QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn numbers on or off"), QCoreApplication::translate("pairlark::TdlgColors", "Numbers"), true);
+    cbPictures = MakeCheckBox(GroupBox2, QString(), {10, 56, 15, 17}, picturesHint,
+                              QCoreApplication::translate("pairlark::TdlgColors", "Pictures"));
+    cbLetters =
+        MakeCheckBox(GroupBox2, QStringLiteral(" A,B,C,D..."), {10, 88, 97, 17},
+                     QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn letters on or off"),
+                     QCoreApplication::translate("pairlark::TdlgColors", "Letters"), true);
+    cbNumbers =
+        MakeCheckBox(GroupBox2, QStringLiteral(" 1,2,3,4..."), {10, 120, 97, 17},
+                     QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn numbers on or off"),
+                     QCoreApplication::translate("pairlark::TdlgColors", "Numbers"), true);
     // Alt+S. The other boxes have none: two have no caption, and the samples
     // of letters and numbers would show one letter or digit unlike the rest.
-    cbMustWin = MakeCheckBox(this, QCoreApplication::translate("pairlark::TdlgColors", "&Stop game if best score can't be beat"),
-                             {16, 264, 249, 17},
-                             QCoreApplication::translate("pairlark::TdlgColors", 
-                                                         "If you check this, you have to beat the best score or "
-                                                         "else you'll get shut down!"),
-                             QCoreApplication::translate("pairlark::TdlgColors", "Stop game if best score can't be beat"));
+    cbMustWin = MakeCheckBox(
+        this, QCoreApplication::translate("pairlark::TdlgColors", "&Stop game if best score can't be beat"),
+        {16, 264, 249, 17},
+        QCoreApplication::translate("pairlark::TdlgColors", "If you check this, you have to beat the best score or "
+                                                            "else you'll get shut down!"),
+        QCoreApplication::translate("pairlark::TdlgColors", "Stop game if best score can't be beat"));
 
     // The boxes show the content switches; a click on one runs its rule.
     for (ContentBox box : {cbxColors, cbxPictures, cbxLetters, cbxNumbers})
@@ -340,8 +346,12 @@ void TdlgColors::ColorsGridDrawCell(int col, int row, const TRect& rect)
     c.Font.Name = QStringLiteral("Arial");
     c.Font.Size = kPaletteFontSize;
     c.Font.Bold = true;
-    const ItemContent content{content_.On(cbxColors), content_.On(cbxLetters), content_.On(cbxNumbers),
-                              content_.On(cbxPictures), &EditPalette, &EditStyles};
+    const ItemContent content{content_.On(cbxColors),
+                              content_.On(cbxLetters),
+                              content_.On(cbxNumbers),
+                              content_.On(cbxPictures),
+                              &EditPalette,
+                              &EditStyles};
     DrawItem(c, rect, col * kPaletteSide + row, content, pictures_, PictureFit::Whole);
 }
 
@@ -375,10 +385,7 @@ void TdlgColors::EditSwatchColor(int col, int row)
     ColorsGrid->RepaintCell(col, row);
 }
 
-void TdlgColors::menuColorClick()
-{
-    EditSwatchColor(ColorsGrid->Col(), ColorsGrid->Row());
-}
+void TdlgColors::menuColorClick() { EditSwatchColor(ColorsGrid->Col(), ColorsGrid->Row()); }
 
 void TdlgColors::SetCurrentStyle(uint8_t style)
 {

@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
+#include "drawing/pictureset.h"
 #include "model/contentrules.h"
 #include "model/gamesettings.h"
-#include "drawing/pictureset.h"
 #include "platform/canvas.h"
 #include "platform/colordialog.h"
 

@@ -15,8 +15,7 @@ namespace pairlark {
 
 void SetUpDialogFrame(QDialog* dialog, const QString& caption, QSize client);
 // The default button: Enter presses it and it closes the dialog with OK.
-QPushButton* MakeOkButton(QDialog* dialog, const QRect& geometry,
-                          const QString& caption = QString());
+QPushButton* MakeOkButton(QDialog* dialog, const QRect& geometry, const QString& caption = QString());
 void CentreOnScreen(QWidget* window);
 
 }  // namespace pairlark

@@ -14,8 +14,8 @@ QString THelpWindow::HelpText(const QString& settingsFileName)
 {
     // Whole paragraphs for the translators, as plain text; only the markup is
     // added here. The file's path is kept on one line.
-    const QString file = QStringLiteral("<nobr>%1</nobr>")
-                             .arg(QDir::toNativeSeparators(settingsFileName).toHtmlEscaped());
+    const QString file =
+        QStringLiteral("<nobr>%1</nobr>").arg(QDir::toNativeSeparators(settingsFileName).toHtmlEscaped());
     const struct {
         QString heading, text;
     } paragraphs[] = {
@@ -25,27 +25,23 @@ QString THelpWindow::HelpText(const QString& settingsFileName)
             "shows, it is found and the panel shows the next thing to find. Every uncovering counts as a "
             "try. The tries count turns red as soon as the best score can no longer be beaten.")
              .toHtmlEscaped()},
-        {tr("Keys"),
-         tr("The arrow keys, Home, End, Page Up and Page Down move to another square and uncover it. With "
-            "Ctrl held they move without uncovering anything, and Space or Enter then uncovers the square "
-            "inside the dashed frame.")
-             .toHtmlEscaped()},
-        {QString(),
-         tr("Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, "
-            "and Esc closes it. Alt with the underlined letter of a button presses that button.")
-             .toHtmlEscaped()},
-        {tr("Setup"),
-         tr("\"Setup...\" chooses the board's width and height, 2 to 5 squares each, and what the squares "
-            "show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid "
-            "changes that item's colour or fill. \"Stop game if best score can't be beat\" ends a game as "
-            "soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; "
-            "Cancel or Esc changes nothing.")
-             .toHtmlEscaped()},
-        {tr("Scores"),
-         tr("The fewest tries for each board size is kept as the best score, with the player's name; "
-            "\"Scores...\" shows them. The settings and the scores are kept in the file %1.")
-             .toHtmlEscaped()
-             .arg(file)},
+        {tr("Keys"), tr("The arrow keys, Home, End, Page Up and Page Down move to another square and uncover it. With "
+                        "Ctrl held they move without uncovering anything, and Space or Enter then uncovers the square "
+                        "inside the dashed frame.")
+                         .toHtmlEscaped()},
+        {QString(), tr("Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, "
+                       "and Esc closes it. Alt with the underlined letter of a button presses that button.")
+                        .toHtmlEscaped()},
+        {tr("Setup"), tr("\"Setup...\" chooses the board's width and height, 2 to 5 squares each, and what the squares "
+                         "show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid "
+                         "changes that item's colour or fill. \"Stop game if best score can't be beat\" ends a game as "
+                         "soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; "
+                         "Cancel or Esc changes nothing.")
+                          .toHtmlEscaped()},
+        {tr("Scores"), tr("The fewest tries for each board size is kept as the best score, with the player's name; "
+                          "\"Scores...\" shows them. The settings and the scores are kept in the file %1.")
+                           .toHtmlEscaped()
+                           .arg(file)},
     };
     QString html;
     for (const auto& p : paragraphs) {
@@ -56,8 +52,7 @@ QString THelpWindow::HelpText(const QString& settingsFileName)
     return html;
 }
 
-THelpWindow::THelpWindow(const QString& settingsFileName, QWidget* parent)
-    : QDialog(parent)
+THelpWindow::THelpWindow(const QString& settingsFileName, QWidget* parent) : QDialog(parent)
 {
     SetUpDialogFrame(this, tr("Pairlark Help"), QSize(440, 380));
     // Beside the game, not in front of it: the board still takes clicks.

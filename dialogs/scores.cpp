@@ -12,8 +12,7 @@
 
 namespace pairlark {
 
-TdlgScores::TdlgScores(TBestScores& scores, const GameSettings& settings, std::function<void()> save,
-                       QWidget* parent)
+TdlgScores::TdlgScores(TBestScores& scores, const GameSettings& settings, std::function<void()> save, QWidget* parent)
     : QDialog(parent)
     , scores_(scores)
     , settings_(settings)
@@ -79,8 +78,10 @@ void TdlgScores::FillScoreGrid()
 
 void TdlgScores::btnClearScoresClick()
 {
-    if (MessageDlg(QCoreApplication::translate("pairlark::TdlgScores", "Are you sure you want to clear all the scores?"), TMsgDlgType::Confirmation,
-                   TMsgDlgButtons::YesNo) != mrYes)
+    if (MessageDlg(
+            QCoreApplication::translate("pairlark::TdlgScores", "Are you sure you want to clear all the scores?"),
+            TMsgDlgType::Confirmation, TMsgDlgButtons::YesNo)
+        != mrYes)
         return;
     for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n)
         scores_[n] = TScoreRec{};

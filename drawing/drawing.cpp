@@ -62,12 +62,12 @@ static QPoint Centred(const TRect& r, int w, int h)
 
 ItemContent ContentOf(const GameSettings& settings)
 {
-    return {settings.ShowColors != 0, settings.ShowLetters != 0, settings.ShowNumbers != 0,
-            settings.ShowPictures != 0, &settings.Palette, &settings.PaletteStyles};
+    return {settings.ShowColors != 0,   settings.ShowLetters != 0, settings.ShowNumbers != 0,
+            settings.ShowPictures != 0, &settings.Palette,         &settings.PaletteStyles};
 }
 
-void DrawItem(TCanvas& canvas, const TRect& rect, int item, const ItemContent& content,
-              const PictureSet& pictures, PictureFit fit)
+void DrawItem(TCanvas& canvas, const TRect& rect, int item, const ItemContent& content, const PictureSet& pictures,
+              PictureFit fit)
 {
     if (item < 0 || item >= kMaxItems)
         return;
@@ -96,8 +96,8 @@ void DrawItem(TCanvas& canvas, const TRect& rect, int item, const ItemContent& c
     }
 }
 
-void DrawBoardCell(TCanvas& canvas, const TRect& rect, uint8_t state, int item,
-                   const GameSettings& settings, const PictureSet& pictures)
+void DrawBoardCell(TCanvas& canvas, const TRect& rect, uint8_t state, int item, const GameSettings& settings,
+                   const PictureSet& pictures)
 {
     if (state == cellShown) {
         DrawItem(canvas, rect, item, ContentOf(settings), pictures, PictureFit::Square);
@@ -114,8 +114,7 @@ void DrawBoardCell(TCanvas& canvas, const TRect& rect, uint8_t state, int item,
     }
 }
 
-void PaintTargetItem(TCanvas& canvas, int item, const GameSettings& settings,
-                     const PictureSet& pictures)
+void PaintTargetItem(TCanvas& canvas, int item, const GameSettings& settings, const PictureSet& pictures)
 {
     canvas.Font.Name = QStringLiteral("Arial");
     canvas.Font.Size = kTargetFontSize;

@@ -4,9 +4,9 @@
 
 #include <QString>
 
+#include "drawing/pictureset.h"
 #include "model/board.h"
 #include "model/gamesettings.h"
-#include "drawing/pictureset.h"
 #include "platform/canvas.h"
 
 namespace pairlark {
@@ -51,15 +51,14 @@ enum class PictureFit {
 // Draws item n into a rectangle: the fill (its palette colour and style, or
 // aqua without colours), the label centred in the canvas's font in the
 // contrast colour, then the picture through its mask.
-void DrawItem(TCanvas& canvas, const TRect& rect, int item, const ItemContent& content,
-              const PictureSet& pictures, PictureFit fit);
+void DrawItem(TCanvas& canvas, const TRect& rect, int item, const ItemContent& content, const PictureSet& pictures,
+              PictureFit fit);
 
 // Draws one square of the board from its state and item.
-void DrawBoardCell(TCanvas& canvas, const TRect& rect, uint8_t state, int item,
-                   const GameSettings& settings, const PictureSet& pictures);
+void DrawBoardCell(TCanvas& canvas, const TRect& rect, uint8_t state, int item, const GameSettings& settings,
+                   const PictureSet& pictures);
 
 // Paints item n over the whole of the panel canvas.
-void PaintTargetItem(TCanvas& canvas, int item, const GameSettings& settings,
-                     const PictureSet& pictures);
+void PaintTargetItem(TCanvas& canvas, int item, const GameSettings& settings, const PictureSet& pictures);
 
 }  // namespace pairlark

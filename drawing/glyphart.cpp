@@ -38,18 +38,18 @@ IconDrawing GlyphDrawing(GlyphArt g)
             p.setPen(pen);
             p.setBrush(QColor(0, 0, 128));
             p.drawEllipse(QPointF(11, 3.5), 2.2, 2.2);
-            p.drawLine(QPointF(10.5, 6.5), QPointF(9, 12));        // body
-            p.drawLine(QPointF(9, 12), QPointF(12, 15));           // front leg
+            p.drawLine(QPointF(10.5, 6.5), QPointF(9, 12));  // body
+            p.drawLine(QPointF(9, 12), QPointF(12, 15));     // front leg
             p.drawLine(QPointF(12, 15), QPointF(12, 18.5));
-            p.drawLine(QPointF(9, 12), QPointF(6.5, 15.5));        // back leg
+            p.drawLine(QPointF(9, 12), QPointF(6.5, 15.5));  // back leg
             p.drawLine(QPointF(6.5, 15.5), QPointF(4.5, 18.5));
-            p.drawLine(QPointF(10.2, 8), QPointF(13.5, 10.5));     // arms
+            p.drawLine(QPointF(10.2, 8), QPointF(13.5, 10.5));  // arms
             p.drawLine(QPointF(10.2, 8), QPointF(6.5, 10));
         };
     case GlyphArt::Setup:
         return [](QPainter& p) {
-            const QColor colours[] = {Qt::red, Qt::yellow, Qt::green, Qt::blue,
-                                      Qt::magenta, Qt::cyan, QColor(255, 128, 0), Qt::white};
+            const QColor colours[] = {Qt::red,     Qt::yellow, Qt::green,           Qt::blue,
+                                      Qt::magenta, Qt::cyan,   QColor(255, 128, 0), Qt::white};
             for (int i = 0; i < 4; ++i)
                 for (int j = 0; j < 4; ++j)
                     p.fillRect(QRectF(1 + i * 3.5, 1 + j * 3.5, 3, 3), colours[(i + j * 3) % 8]);
@@ -61,11 +61,11 @@ IconDrawing GlyphDrawing(GlyphArt g)
         return [](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0, 200, 0));
-            p.drawEllipse(QPointF(10, 2.8), 2.2, 2.2);               // the green light
+            p.drawEllipse(QPointF(10, 2.8), 2.2, 2.2);  // the green light
             p.setPen(QPen(QColor(60, 60, 60), 1.2));
             p.setBrush(QColor(255, 255, 255));
-            p.drawRect(QRectF(5, 6, 10, 13));                        // door frame
-            QPainterPath door;                                       // door swung open
+            p.drawRect(QRectF(5, 6, 10, 13));  // door frame
+            QPainterPath door;                 // door swung open
             door.moveTo(5, 6);
             door.lineTo(10, 8);
             door.lineTo(10, 20);

@@ -10,10 +10,7 @@ namespace pairlark {
 
 namespace {
 
-QIcon Make(GlyphArt g)
-{
-    return DrawnIcon(GlyphDrawing(g), kGlyphSize);
-}
+QIcon Make(GlyphArt g) { return DrawnIcon(GlyphDrawing(g), kGlyphSize); }
 
 }  // namespace
 

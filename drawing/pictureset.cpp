@@ -9,15 +9,9 @@
 
 namespace pairlark {
 
-QString PictureFileName(int item)
-{
-    return QStringLiteral("PICT%1.BMP").arg(item + 1);
-}
+QString PictureFileName(int item) { return QStringLiteral("PICT%1.BMP").arg(item + 1); }
 
-QString MaskFileName(int item)
-{
-    return QStringLiteral("MASK%1.BMP").arg(item + 1);
-}
+QString MaskFileName(int item) { return QStringLiteral("MASK%1.BMP").arg(item + 1); }
 
 // The memory the set takes, the cover twice: the window icon is a copy of it.
 qint64 SetBytes(const PictureSet& set)

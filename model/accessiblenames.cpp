@@ -88,7 +88,9 @@ Lab ToLab(int r, int g, int b)
 
 QString PictureName(int item)
 {
-    return item < 0 || item >= kMaxItems ? QString() : QCoreApplication::translate("pairlark::Items", kPictureItems[size_t(item)].name);
+    return item < 0 || item >= kMaxItems
+               ? QString()
+               : QCoreApplication::translate("pairlark::Items", kPictureItems[size_t(item)].name);
 }
 
 QString FillName(int item, const GameSettings& s)

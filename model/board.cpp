@@ -5,10 +5,7 @@
 
 namespace pairlark {
 
-int16_t CellIndex(int col, int row, int16_t lastRow)
-{
-    return static_cast<int16_t>(col * (lastRow + 1) + row);
-}
+int16_t CellIndex(int col, int row, int16_t lastRow) { return static_cast<int16_t>(col * (lastRow + 1) + row); }
 
 void ClampBoardSize(GameSettings& settings)
 {
@@ -18,10 +15,7 @@ void ClampBoardSize(GameSettings& settings)
         settings.LastRow = 4;
 }
 
-bool IsNewBest(int16_t storedScore, int16_t tries)
-{
-    return storedScore == 0 || storedScore > tries;
-}
+bool IsNewBest(int16_t storedScore, int16_t tries) { return storedScore == 0 || storedScore > tries; }
 
 void Board::SetSize(const GameSettings& settings)
 {
@@ -29,10 +23,7 @@ void Board::SetSize(const GameSettings& settings)
     LastCell = static_cast<int16_t>((settings.LastRow + 1) * (settings.LastCol + 1) - 1);
 }
 
-void Board::TakeBestScore(const TBestScores& scores)
-{
-    BestScore = scores[Squares()].Score;
-}
+void Board::TakeBestScore(const TBestScores& scores) { BestScore = scores[Squares()].Score; }
 
 void Board::CoverAll()
 {
@@ -125,8 +116,7 @@ ClickResult Board::Click(int16_t cell)
         r.shown = cell;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return r;
 }

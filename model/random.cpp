@@ -8,8 +8,8 @@ namespace pairlark {
 void TimeSeededRandom::Randomize()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    gen_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    gen_.seed(
+        static_cast<std::mt19937::result_type>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
 }
 
 int TimeSeededRandom::Below(int n)

@@ -68,10 +68,7 @@ constexpr std::array<std::array<const char*, kShapes>, 3> kPatterns = {{
 }};
 
 // lupdate reads only a literal context, so the calls below name it in full.
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
+QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
 
 }  // namespace
 
@@ -112,30 +109,18 @@ QString ItemSentence(SpokenEvent event, int item, const GameSettings& s, bool ha
     }
 }
 
-QString AllDoneText()
-{
-    return QCoreApplication::translate("SpokenPrompts", "All done!");
-}
+QString AllDoneText() { return QCoreApplication::translate("SpokenPrompts", "All done!"); }
 
 QString GameStoppedText()
 {
     return QCoreApplication::translate("SpokenPrompts", "Game stopped! \r\nSorry, but you cannot beat the best score!");
 }
 
-QString SpokenText(const QString& message)
-{
-    return message.simplified();
-}
+QString SpokenText(const QString& message) { return message.simplified(); }
 
-QString VoiceOnText()
-{
-    return QCoreApplication::translate("SpokenPrompts", "Voice on");
-}
+QString VoiceOnText() { return QCoreApplication::translate("SpokenPrompts", "Voice on"); }
 
-QString VoiceOffText()
-{
-    return QCoreApplication::translate("SpokenPrompts", "Voice off");
-}
+QString VoiceOffText() { return QCoreApplication::translate("SpokenPrompts", "Voice off"); }
 
 QString SpokenLanguage()
 {

@@ -19,10 +19,7 @@ constexpr quint32 kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3;
 constexpr qint64 kFileHeaderBytes = 14;
 constexpr qint64 kLargestInfoHeader = 124;
 
-Failure NotValid()
-{
-    return QCoreApplication::translate("pairlark::PictureSet", "Bitmap image is not valid.");
-}
+Failure NotValid() { return QCoreApplication::translate("pairlark::PictureSet", "Bitmap image is not valid."); }
 
 // What QImageReader makes of a file, worked out from its headers the way
 // Qt's BMP reader reads them.
@@ -34,9 +31,9 @@ struct Layout {
     quint32 compression = kRgb;
     QImage::Format format = QImage::Format_Invalid;
     quint32 infoSize = 0;
-    int colours = 0;        // entries of the colour table
-    qint64 dataStart = 0;   // where QImageReader looks for the pixels
-    qint64 rowBytes = 0;    // one row in the file, uncompressed
+    int colours = 0;       // entries of the colour table
+    qint64 dataStart = 0;  // where QImageReader looks for the pixels
+    qint64 rowBytes = 0;   // one row in the file, uncompressed
 };
 
 // Nothing when the headers are not a bitmap, or are one QImageReader would

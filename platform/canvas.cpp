@@ -11,10 +11,7 @@ QColor ToQColor(TColor c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-int PointsToPixels(int points)
-{
-    return (points * 96 + 36) / 72;
-}
+int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
 
 QFont MakeFont(const QString& name, int pixelHeight, bool bold)
 {
@@ -80,8 +77,7 @@ static QPainter::CompositionMode ToComposition(TCopyMode mode)
 // way in the state every drawing step starts from.
 class TCanvas::Painter {
 public:
-    explicit Painter(TCanvas& c)
-        : p_(c.batch_ ? c.batch_.get() : &own_)
+    explicit Painter(TCanvas& c) : p_(c.batch_ ? c.batch_.get() : &own_)
     {
         if (!c.batch_)
             own_.begin(c.surface_);
@@ -106,10 +102,7 @@ void TCanvas::BeginBatch()
         batch_ = std::make_unique<QPainter>(surface_);
 }
 
-void TCanvas::EndBatch()
-{
-    batch_.reset();
-}
+void TCanvas::EndBatch() { batch_.reset(); }
 
 TCanvas::~TCanvas() = default;
 
@@ -163,15 +156,9 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     p->drawText(x, y + fm.ascent(), text);
 }
 
-int TCanvas::TextWidth(const QString& text) const
-{
-    return CurrentFont().metrics.horizontalAdvance(text);
-}
+int TCanvas::TextWidth(const QString& text) const { return CurrentFont().metrics.horizontalAdvance(text); }
 
-int TCanvas::TextHeight(const QString&) const
-{
-    return CurrentFont().metrics.height();
-}
+int TCanvas::TextHeight(const QString&) const { return CurrentFont().metrics.height(); }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bmp)
 {

@@ -7,10 +7,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <memory>
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "model/color.h"

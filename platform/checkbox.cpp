@@ -3,14 +3,8 @@
 
 namespace pairlark {
 
-TCheckBox::TCheckBox(const QString& caption, QWidget* parent)
-    : QCheckBox(caption, parent)
-{
-}
+TCheckBox::TCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
 
-bool TCheckBox::hitButton(const QPoint& pos) const
-{
-    return rect().contains(pos);
-}
+bool TCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 }  // namespace pairlark

@@ -16,10 +16,7 @@ ColorDialogHook& Hook()
 }
 }  // namespace
 
-void SetColorDialogHook(ColorDialogHook hook)
-{
-    Hook() = std::move(hook);
-}
+void SetColorDialogHook(ColorDialogHook hook) { Hook() = std::move(hook); }
 
 bool TColorDialog::Execute(QWidget* parent)
 {

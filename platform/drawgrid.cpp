@@ -10,8 +10,7 @@
 
 namespace pairlark {
 
-TDrawGrid::TDrawGrid(QWidget* parent)
-    : QWidget(parent)
+TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -127,15 +126,9 @@ void TDrawGrid::MoveCurrent(int col, int row)
     NotifyGridCurrentChanged(this);
 }
 
-QString TDrawGrid::AccessibleCellName(int col, int row) const
-{
-    return OnCellName ? OnCellName(col, row) : QString();
-}
+QString TDrawGrid::AccessibleCellName(int col, int row) const { return OnCellName ? OnCellName(col, row) : QString(); }
 
-QString TDrawGrid::AccessibleCellDescription(int, int) const
-{
-    return CellDescription;
-}
+QString TDrawGrid::AccessibleCellDescription(int, int) const { return CellDescription; }
 
 QRect TDrawGrid::AccessibleCellRect(int col, int row) const
 {
@@ -238,10 +231,7 @@ void TDrawGrid::PaintLines(QPainter& p)
     }
 }
 
-void TDrawGrid::ShowOnScreen(const QRect& clientRect)
-{
-    update(clientRect.translated(kBorder, kBorder));
-}
+void TDrawGrid::ShowOnScreen(const QRect& clientRect) { update(clientRect.translated(kBorder, kBorder)); }
 
 QRegion TDrawGrid::KeyMarkerRegion() const
 {
@@ -370,8 +360,8 @@ void TDrawGrid::focusInEvent(QFocusEvent* e)
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (hasFocus())
-                NotifyGridCurrentChanged(this);
+        if (hasFocus())
+            NotifyGridCurrentChanged(this);
         },
         Qt::QueuedConnection);
 }
@@ -407,13 +397,19 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Right: ++c; break;
     case Qt::Key_Up: --r; break;
     case Qt::Key_Down: ++r; break;
-    case Qt::Key_Home: c = 0; if (ctrl) r = 0; break;
-    case Qt::Key_End: c = ColCount() - 1; if (ctrl) r = RowCount() - 1; break;
+    case Qt::Key_Home:
+        c = 0;
+        if (ctrl)
+            r = 0;
+        break;
+    case Qt::Key_End:
+        c = ColCount() - 1;
+        if (ctrl)
+            r = RowCount() - 1;
+        break;
     case Qt::Key_PageUp: r = 0; break;  // every row is in view: a page is the board
     case Qt::Key_PageDown: r = RowCount() - 1; break;
-    default:
-        QWidget::keyPressEvent(e);
-        return;
+    default: QWidget::keyPressEvent(e); return;
     }
     c = std::clamp(c, 0, ColCount() - 1);
     r = std::clamp(r, 0, RowCount() - 1);

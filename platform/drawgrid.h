@@ -126,8 +126,8 @@ private:
     int col_ = 0;
     int row_ = 0;
     bool clickPending_ = false;  // a left press on a cell awaits its release
-    bool drawnWhole_ = false;  // the surface has been drawn whole since it was made
-    bool keyMarker_ = false;  // the frame is on the screen
+    bool drawnWhole_ = false;    // the surface has been drawn whole since it was made
+    bool keyMarker_ = false;     // the frame is on the screen
 };
 
 }  // namespace pairlark

@@ -18,10 +18,7 @@ namespace {
 // repaint.
 class DrawnIconEngine : public QIconEngine {
 public:
-    DrawnIconEngine(IconDrawing draw, int units)
-        : draw_(std::move(draw)), units_(units)
-    {
-    }
+    DrawnIconEngine(IconDrawing draw, int units) : draw_(std::move(draw)), units_(units) {}
 
     QIconEngine* clone() const override { return new DrawnIconEngine(draw_, units_); }
 
@@ -60,9 +57,6 @@ private:
 
 }  // namespace
 
-QIcon DrawnIcon(IconDrawing draw, int units)
-{
-    return QIcon(new DrawnIconEngine(std::move(draw), units));
-}
+QIcon DrawnIcon(IconDrawing draw, int units) { return QIcon(new DrawnIconEngine(std::move(draw), units)); }
 
 }  // namespace pairlark

@@ -29,10 +29,7 @@ void Tell(QAccessibleEvent* e)
         QAccessible::updateAccessibility(e);
 }
 
-TAccessibleGrid* GridOf(QWidget* w)
-{
-    return dynamic_cast<TAccessibleGrid*>(w);
-}
+TAccessibleGrid* GridOf(QWidget* w) { return dynamic_cast<TAccessibleGrid*>(w); }
 
 class TGridAccessible;
 
@@ -61,8 +58,7 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name: return Grid()->AccessibleCellName(col_, row_);
-        case QAccessible::Description:
-            return news_.isNull() ? Grid()->AccessibleCellDescription(col_, row_) : news_;
+        case QAccessible::Description: return news_.isNull() ? Grid()->AccessibleCellDescription(col_, row_) : news_;
         default: return {};
         }
     }
@@ -325,10 +321,7 @@ TGridAccessible* TableOf(QWidget* grid)
 
 }  // namespace
 
-void SetGridEventHook(std::function<void(QAccessibleEvent*)> hook)
-{
-    Hook() = std::move(hook);
-}
+void SetGridEventHook(std::function<void(QAccessibleEvent*)> hook) { Hook() = std::move(hook); }
 
 void InstallGridAccessibility()
 {

@@ -6,10 +6,7 @@
 
 namespace pairlark {
 
-TImage::TImage(QWidget* parent)
-    : QWidget(parent)
-{
-}
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 TCanvas& TImage::Canvas()
 {
@@ -33,10 +30,7 @@ void TImage::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, picture_);
 }
 
-void TImage::mousePressEvent(QMouseEvent* e)
-{
-    pressed_ = e->button() == Qt::LeftButton;
-}
+void TImage::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e)
 {

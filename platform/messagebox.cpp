@@ -42,27 +42,32 @@ void Disc(QPainter& p, const QColor& colour)
 
 QIcon InformationIcon()
 {
-    return DrawnIcon([](QPainter& p) {
+    return DrawnIcon(
+        [](QPainter& p) {
         Disc(p, QColor(0, 64, 192));
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(16, 8.5), 2.5, 2.5);
         p.drawRoundedRect(QRectF(13.75, 13, 4.5, 12), 1, 1);
-    }, kIconUnits);
+        },
+        kIconUnits);
 }
 
 QIcon ErrorIcon()
 {
-    return DrawnIcon([](QPainter& p) {
+    return DrawnIcon(
+        [](QPainter& p) {
         Disc(p, QColor(204, 0, 0));
         p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
         p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
-    }, kIconUnits);
+        },
+        kIconUnits);
 }
 
 QIcon QuestionIcon()
 {
-    return DrawnIcon([](QPainter& p) {
+    return DrawnIcon(
+        [](QPainter& p) {
         Disc(p, QColor(0, 64, 192));
         const QRectF hook(10.5, 5, 11, 11);
         QPainterPath mark;
@@ -76,7 +81,8 @@ QIcon QuestionIcon()
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(16, 24.5), 2.4, 2.4);
-    }, kIconUnits);
+        },
+        kIconUnits);
 }
 
 QIcon IconOf(TMsgDlgType type)
@@ -110,18 +116,14 @@ private:
 };
 }  // namespace
 
-void SetMessageHook(MessageHook hook)
-{
-    Hook() = std::move(hook);
-}
+void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
 
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     return MessageDlgTitled(TitleOf(type), text, type, buttons);
 }
 
-int MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type,
-                     TMsgDlgButtons buttons)
+int MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     if (Hook())
         return Hook()({title, text, type, buttons});

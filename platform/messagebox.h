@@ -28,8 +28,7 @@ struct MessageRequest {
 // returns the button pressed (mrOk, mrYes or mrNo).
 int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 // The same box with a title of its own, such as the program's.
-int MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type,
-                     TMsgDlgButtons buttons);
+int MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
 // Replaces every box until cleared with an empty function.
 using MessageHook = std::function<int(const MessageRequest&)>;

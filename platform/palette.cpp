@@ -10,7 +10,7 @@ namespace {
 
 struct RoleColours {
     QPalette::ColorRole role;
-    QRgb normal;    // active and inactive
+    QRgb normal;  // active and inactive
     QRgb disabled;
 };
 
@@ -55,9 +55,6 @@ QPalette GamePalette()
     return p;
 }
 
-void UseGamePalette(QWidget* window)
-{
-    window->setPalette(GamePalette());
-}
+void UseGamePalette(QWidget* window) { window->setPalette(GamePalette()); }
 
 }  // namespace pairlark

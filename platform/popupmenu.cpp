@@ -16,10 +16,7 @@ PopupHook& Hook()
 }
 }  // namespace
 
-void SetPopupHook(PopupHook hook)
-{
-    Hook() = std::move(hook);
-}
+void SetPopupHook(PopupHook hook) { Hook() = std::move(hook); }
 
 QAction* PopupMenu(QMenu& menu, QPoint screenPos)
 {

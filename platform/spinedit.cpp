@@ -6,10 +6,7 @@
 
 namespace pairlark {
 
-TSpinEdit::TSpinEdit(QWidget* parent)
-    : QSpinBox(parent)
-{
-}
+TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {}
 
 void TSpinEdit::SetEditorEnabled(bool on)
 {
@@ -17,10 +14,7 @@ void TSpinEdit::SetEditorEnabled(bool on)
     lineEdit()->setReadOnly(!on);
 }
 
-bool TSpinEdit::EditorEnabled() const
-{
-    return !lineEdit()->isReadOnly();
-}
+bool TSpinEdit::EditorEnabled() const { return !lineEdit()->isReadOnly(); }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* e)
 {

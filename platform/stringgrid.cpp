@@ -5,8 +5,7 @@
 
 namespace pairlark {
 
-TStringGrid::TStringGrid(QWidget* parent)
-    : QWidget(parent)
+TStringGrid::TStringGrid(QWidget* parent) : QWidget(parent)
 {
     InstallGridAccessibility();
     SetColCount(5);

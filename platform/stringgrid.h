@@ -24,7 +24,11 @@ public:
     int ColWidth(int col) const { return colWidths_.at(size_t(col)); }
     void SetDefaultRowHeight(int h);
     int RowHeight() const { return rowHeight_; }
-    void SetFixedRows(int n) { fixedRows_ = n; update(); }
+    void SetFixedRows(int n)
+    {
+        fixedRows_ = n;
+        update();
+    }
     void SetCell(int col, int row, const QString& text);
     QString Cell(int col, int row) const { return cells_.at(size_t(row)).at(size_t(col)); }
     QRect CellRect(int col, int row) const;  // in widget coordinates

@@ -18,10 +18,7 @@ const QString kSettingsName = QStringLiteral("Plark.Ini");
 // The first file of the set stands for the whole set.
 const QString kCoverName = QStringLiteral("TOLVA.BMP");
 
-bool Holds(const QString& dir, const QString& name)
-{
-    return QFileInfo(QDir(dir).filePath(name)).isFile();
-}
+bool Holds(const QString& dir, const QString& name) { return QFileInfo(QDir(dir).filePath(name)).isFile(); }
 
 }  // namespace
 

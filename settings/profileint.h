@@ -13,9 +13,6 @@ namespace pairlark {
 // Anything else is not a number.
 std::optional<int32_t> ParseProfileInt(std::string_view text);
 
-inline int32_t ReadProfileInt(std::string_view text, int32_t def)
-{
-    return ParseProfileInt(text).value_or(def);
-}
+inline int32_t ReadProfileInt(std::string_view text, int32_t def) { return ParseProfileInt(text).value_or(def); }
 
 }  // namespace pairlark

@@ -54,8 +54,8 @@ bool MakeFolders(const QString& folder)
 void RemoveLeftovers(const QString& fileName)
 {
     const QFileInfo info(fileName);
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName())
+                                                                         + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QDir dir = info.absoluteDir();
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!pattern.match(f.fileName()).hasMatch() || f.isSymLink())
@@ -73,8 +73,7 @@ struct Read {
 // Writes what make gives for the file as it is now, under the lock.
 // make: from the file's text and values (nothing when there is no file),
 // the values to write.
-template <typename Make>
-Failure Save(const QString& fileName, Make make)
+template <typename Make> Failure Save(const QString& fileName, Make make)
 {
     const auto fail = [](const QString& reason) { return Failure(reason); };
     // The player's configuration folder may not exist before the first save.
@@ -98,7 +97,8 @@ Failure Save(const QString& fileName, Make make)
     // Only the first part of a larger file was read; writing it back would
     // drop the rest, and any scores there with it.
     if (existed && old.st_size > kMaxFileBytes)
-        return fail(QCoreApplication::translate("pairlark::SaveSettings", "It is larger than 16 MB, so it is left as it is."));
+        return fail(
+            QCoreApplication::translate("pairlark::SaveSettings", "It is larger than 16 MB, so it is left as it is."));
     Read now;
     if (existed) {
         // A file that is there but cannot be read is not a missing one:
@@ -106,8 +106,9 @@ Failure Save(const QString& fileName, Make make)
         QFile f(fileName);
         if (!OpenRegularFile(f)) {
             const int cause = errno;
-            return fail(QCoreApplication::translate("pairlark::SaveSettings", "It cannot be read (%1), so it is left as it is.")
-                            .arg(qt_error_string(cause)));
+            return fail(
+                QCoreApplication::translate("pairlark::SaveSettings", "It cannot be read (%1), so it is left as it is.")
+                    .arg(qt_error_string(cause)));
         }
         const QByteArray data = f.read(kMaxFileBytes);
         now.exists = true;
@@ -118,7 +119,8 @@ Failure Save(const QString& fileName, Make make)
     const std::string text = RenderSettings(now.text, values.Settings, values.Scores);
     if (qint64(text.size()) > kMaxFileBytes)
         return fail(QCoreApplication::translate(
-            "pairlark::SaveSettings", "It would grow larger than 16 MB, more than the game reads, so it is left as it is."));
+            "pairlark::SaveSettings",
+            "It would grow larger than 16 MB, more than the game reads, so it is left as it is."));
     QSaveFile f(fileName);
     // Unbuffered, so that a failed write reports its cause (a full disk, a
     // file size limit) at once instead of a later flush reporting none.
@@ -160,8 +162,7 @@ Failure SaveSettings(const QString& fileName, const GameSettings& settings, cons
     return Save(fileName, [&](const Read&) { return SettingsValues{settings, scores}; });
 }
 
-Failure SaveSettings(const QString& fileName, const GameSettings& settings, TBestScores& scores,
-                     SettingsValues& base)
+Failure SaveSettings(const QString& fileName, const GameSettings& settings, TBestScores& scores, SettingsValues& base)
 {
     SettingsValues written;
     const Failure failure = Save(fileName, [&](const Read& now) {

@@ -33,8 +33,7 @@ Failure SaveSettings(const QString& fileName, const GameSettings& settings, cons
 // holds now is read under the lock, and each value this window has not
 // changed since base keeps the file's (MergedSettings, MergedScores). On
 // success scores holds the table written, and base what was written.
-Failure SaveSettings(const QString& fileName, const GameSettings& settings, TBestScores& scores,
-                     SettingsValues& base);
+Failure SaveSettings(const QString& fileName, const GameSettings& settings, TBestScores& scores, SettingsValues& base);
 
 // Takes into scores the records saved by others since base (MergedScores);
 // nothing when the file cannot be read whole.

@@ -39,20 +39,11 @@ constexpr const char* kScores = "Scores";
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-std::string Key(const char* word, int n)
-{
-    return word + std::to_string(n);
-}
+std::string Key(const char* word, int n) { return word + std::to_string(n); }
 
-bool IsLineBreak(char c)
-{
-    return c == '\r' || c == '\n';
-}
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\0';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 
 std::string_view Trimmed(std::string_view s)
 {
@@ -232,10 +223,7 @@ public:
         return ReadProfileInt(Text(section, key), def);
     }
 
-    uint8_t Switch(const std::string& key, bool def) const
-    {
-        return Int(kSettings, key, def ? 1 : 0) != 0 ? 1 : 0;
-    }
+    uint8_t Switch(const std::string& key, bool def) const { return Int(kSettings, key, def ? 1 : 0) != 0 ? 1 : 0; }
 
 private:
     Lines lines_;
@@ -355,15 +343,13 @@ private:
 
 // Every field of the settings, so that a field added to them is merged
 // too: the binding does not compile until it is listed here.
-template <typename Settings>
-auto Fields(Settings& s)
+template <typename Settings> auto Fields(Settings& s)
 {
     auto& [rows, cols, colors, letters, numbers, pictures, mustWin, speak, palette, styles] = s;
     return std::tie(rows, cols, colors, letters, numbers, pictures, mustWin, speak, palette, styles);
 }
 
-template <typename T>
-void Take(T& out, const T& mine, const T& base)
+template <typename T> void Take(T& out, const T& mine, const T& base)
 {
     if (mine != base)
         out = mine;
@@ -404,8 +390,7 @@ void ParseSettings(std::string_view text, GameSettings& s, TBestScores& scores)
     s.MustWin = r.Switch("MustWin", defaults.MustWin);
     s.Speak = r.Switch("Speak", defaults.Speak);
     for (int n = 0; n < kMaxItems; ++n) {
-        s.Palette[n] = static_cast<TColor>(
-            r.Int(kColors, Key("Color", n), static_cast<int32_t>(DefaultPalette[n])));
+        s.Palette[n] = static_cast<TColor>(r.Int(kColors, Key("Color", n), static_cast<int32_t>(DefaultPalette[n])));
         s.PaletteStyles[n] = static_cast<uint8_t>(r.Int(kStyles, Key("Style", n), 0));
     }
     for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n) {
@@ -442,9 +427,8 @@ GameSettings MergedSettings(const GameSettings& mine, const GameSettings& base, 
     GameSettings out = file;
     auto to = Fields(out);
     const auto m = Fields(mine), b = Fields(base);
-    [&]<size_t... I>(std::index_sequence<I...>) {
-        (Take(std::get<I>(to), std::get<I>(m), std::get<I>(b)), ...);
-    }(std::make_index_sequence<std::tuple_size_v<decltype(to)>>{});
+    [&]<size_t... I>(std::index_sequence<I...>) { (Take(std::get<I>(to), std::get<I>(m), std::get<I>(b)), ...); }
+    (std::make_index_sequence<std::tuple_size_v<decltype(to)>>{});
     return out;
 }
 

@@ -19,8 +19,7 @@ constexpr size_t kMaxValueChars = 255;
 void ParseSettings(std::string_view text, GameSettings& settings, TBestScores& scores);
 
 // The text with every setting and record written into it.
-std::string RenderSettings(std::string_view existing, const GameSettings& settings,
-                           const TBestScores& scores);
+std::string RenderSettings(std::string_view existing, const GameSettings& settings, const TBestScores& scores);
 
 // The first 255 characters of a UTF-8 text, never splitting a character.
 std::string CutToValueLength(std::string_view text);

@@ -13,14 +13,14 @@ namespace pairlark::test {
 struct BmpSpec {
     quint32 infoSize = 40;  // 12, or 40 and more
     qint32 width = 1;
-    qint32 height = 1;      // negative: rows run from the top
+    qint32 height = 1;  // negative: rows run from the top
     quint16 bpp = 24;
     quint32 compression = 0;
-    QList<QRgb> palette;    // three bytes an entry after a 12-byte header
+    QList<QRgb> palette;  // three bytes an entry after a 12-byte header
     quint32 clrUsed = 0;
-    QList<quint32> masks;   // after the header, or inside one of 108 bytes or more
+    QList<quint32> masks;  // after the header, or inside one of 108 bytes or more
     QByteArray pixels;
-    qint64 offBits = -1;    // -1: right after the colour table
+    qint64 offBits = -1;  // -1: right after the colour table
 };
 
 inline void PutLE32(QByteArray& to, quint32 v)
@@ -69,10 +69,7 @@ inline QByteArray MakeBmp(const BmpSpec& s)
 }
 
 // Colour n of a palette: never black, and every entry different.
-inline QRgb PaletteColour(int n)
-{
-    return qRgb(0x40 + n % 64 * 3, 0x80 + n / 64 * 30, 0xFF - n % 128);
-}
+inline QRgb PaletteColour(int n) { return qRgb(0x40 + n % 64 * 3, 0x80 + n / 64 * 30, 0xFF - n % 128); }
 
 inline QList<QRgb> Palette(int n)
 {
@@ -140,8 +137,7 @@ inline QList<BmpCase> HandMadeBmps()
         spec(2, -2, 24, 0, {}, bytes({0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0})),
         {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)});
     add("24 bit, rows from the bottom, padded",
-        spec(3, 2, 24, 0, {},
-             bytes({12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0, 3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0})),
+        spec(3, 2, 24, 0, {}, bytes({12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0, 3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0})),
         {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9), qRgb(10, 11, 12), qRgb(13, 14, 15), qRgb(16, 17, 18)});
     BmpSpec gap = spec(1, 1, 24, 0, {}, bytes({0x7F, 0x7F, 0x7F, 0x7F, 3, 2, 1, 0}));
     gap.offBits = 14 + 40 + 4;
@@ -158,8 +154,7 @@ inline QList<BmpCase> HandMadeBmps()
     add("RLE8 runs and a skip", spec(4, 2, 8, 1, Palette(256), bytes({2, 5, 0, 2, 1, 1, 1, 7, 0, 1})),
         {k, k, k, p(7), p(5), p(5), k, k});
     add("RLE8 literal run, end of line, no end code",
-        spec(4, 2, 8, 1, Palette(256), bytes({0, 3, 1, 2, 3, 0, 0, 0, 1, 9})),
-        {p(9), k, k, k, p(1), p(2), p(3), k});
+        spec(4, 2, 8, 1, Palette(256), bytes({0, 3, 1, 2, 3, 0, 0, 0, 1, 9})), {p(9), k, k, k, p(1), p(2), p(3), k});
     add("RLE4 runs that end early", spec(4, 2, 4, 2, Palette(16), bytes({3, 0x12, 0, 1})),
         {k, k, k, k, p(1), p(2), p(1), k});
     add("RLE4 literal run and a skip",

@@ -27,9 +27,9 @@
 #include <memory>
 #include <vector>
 
-#include "model/board.h"
 #include "app/speech.h"
 #include "app/windows.h"
+#include "model/board.h"
 #include "platform/drawgrid.h"
 #include "platform/messagebox.h"
 #include "testsupport.h"
@@ -199,8 +199,8 @@ public:
                 stop();
                 if (shown)
                     w->close();
-                QTest::qFail(shown ? "the modal window did not become active" : "no modal window came up",
-                             __FILE__, __LINE__);
+                QTest::qFail(shown ? "the modal window did not become active" : "no modal window came up", __FILE__,
+                             __LINE__);
             }
         });
         t->start();

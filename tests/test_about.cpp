@@ -33,10 +33,7 @@ bool WithAboutBox(FormFixture& f, std::function<void(TAboutBox*)> inside)
     return reached && closedByInside;
 }
 
-QColor TextColor(const QLabel* l)
-{
-    return l->palette().color(QPalette::WindowText);
-}
+QColor TextColor(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
 // The version the project declares in its build file.
 QString ProjectVersion()

@@ -18,15 +18,9 @@ namespace {
 
 constexpr TColor kRed = 0x000000FF;
 
-QAccessibleInterface* Of(QObject* o)
-{
-    return QAccessible::queryAccessibleInterface(o);
-}
+QAccessibleInterface* Of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
 
-QString NameOf(QObject* o)
-{
-    return Of(o)->text(QAccessible::Name);
-}
+QString NameOf(QObject* o) { return Of(o)->text(QAccessible::Name); }
 
 // The accessibility events sent, with what their object said when each was
 // sent (what Qt's bridge hands on).
@@ -126,10 +120,10 @@ private slots:
         QTest::newRow("solid colour") << int(cellShown) << 2 << QByteArray("C") << 0 << "red";
         QTest::newRow("letter") << int(cellShown) << 2 << QByteArray("L") << 0 << "letter C";
         QTest::newRow("number") << int(cellShown) << 2 << QByteArray("N") << 0 << "number 2";
-        QTest::newRow("letter, number, colour") << int(cellShown) << 2 << QByteArray("CLN") << 0
-                                                << "letter C, number 2, on red";
-        QTest::newRow("picture on hatched colour") << int(cellShown) << 2 << QByteArray("CP") << 5
-                                                   << "strawberry, on red, hatched";
+        QTest::newRow("letter, number, colour")
+            << int(cellShown) << 2 << QByteArray("CLN") << 0 << "letter C, number 2, on red";
+        QTest::newRow("picture on hatched colour")
+            << int(cellShown) << 2 << QByteArray("CP") << 5 << "strawberry, on red, hatched";
         QTest::newRow("nothing shown") << int(cellShown) << 2 << QByteArray("") << 0 << "blank";
     }
     void squareNames()

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "dialogs/colorset.h"
-#include "formfixture.h"
 #include "drawing/drawing.h"
+#include "formfixture.h"
 #include "pixels.h"
 #include "platform/colordialog.h"
 #include "platform/drawgrid.h"
@@ -22,17 +22,16 @@
 using namespace pairlark;
 using pairlark::test::CountColour;
 using pairlark::test::FormFixture;
-using pairlark::test::PixelBgr;
-using pairlark::test::SolidImage;
-using pairlark::test::Solid;
-using pairlark::test::kRed;
-using pairlark::test::kGreen;
-using pairlark::test::kBlue;
-using pairlark::test::kWhite;
 using pairlark::test::kBlack;
+using pairlark::test::kBlue;
+using pairlark::test::kGreen;
+using pairlark::test::kRed;
+using pairlark::test::kWhite;
+using pairlark::test::PixelBgr;
+using pairlark::test::Solid;
+using pairlark::test::SolidImage;
 
 namespace {
-
 
 // "CNLP" letters to a content mask, and back.
 uint8_t Mask(const QString& boxes)
@@ -77,8 +76,7 @@ struct MenuOpened {
 // Popups and the colour chooser are answered by script.
 class DialogFixture {
 public:
-    explicit DialogFixture(const GameSettings& initial = GameSettings{})
-        : settings(initial)
+    explicit DialogFixture(const GameSettings& initial = GameSettings{}) : settings(initial)
     {
         for (int k = 0; k < 4; ++k) {
             pictures.Pictures[size_t(k)] = Solid(8, 8, k == 0 ? kGreen : kBlue);
@@ -110,18 +108,12 @@ public:
         // The first exposure's painting is done before anything is counted.
         QTest::qWait(10);
     }
-    QPoint CellCentre(int c, int r) const
-    {
-        return dlg->ColorsGrid->CellRect(c, r).ToQRect().center() + QPoint(1, 1);
-    }
+    QPoint CellCentre(int c, int r) const { return dlg->ColorsGrid->CellRect(c, r).ToQRect().center() + QPoint(1, 1); }
     QImage Cell(int c, int r) const
     {
         return dlg->ColorsGrid->Surface().copy(dlg->ColorsGrid->CellRect(c, r).ToQRect());
     }
-    void PressCell(int c, int r)
-    {
-        QTest::mouseClick(dlg->ColorsGrid, Qt::LeftButton, {}, CellCentre(c, r));
-    }
+    void PressCell(int c, int r) { QTest::mouseClick(dlg->ColorsGrid, Qt::LeftButton, {}, CellCentre(c, r)); }
 
     GameSettings settings;
     PictureSet pictures;
@@ -155,13 +147,22 @@ private slots:
         const QString pictures = QStringLiteral("Click here to turn pictures on or off");
         const Place places[] = {
             {d.GroupBox, &d, {8, 8, 281, 241}, {}, {}},
-            {d.ColorsGrid, d.GroupBox, {28, 20, 169, 169}, QStringLiteral("Click a color to change it"),
+            {d.ColorsGrid,
+             d.GroupBox,
+             {28, 20, 169, 169},
+             QStringLiteral("Click a color to change it"),
              QStringLiteral("The items as the board shows them")},
             {d.Image1, d.GroupBox, {32, 208, 161, 11}, {}, {}},
-            {d.seColumns, d.GroupBox, {84, 199, 57, 29}, QStringLiteral("Selects how many squares wide the board will be"),
+            {d.seColumns,
+             d.GroupBox,
+             {84, 199, 57, 29},
+             QStringLiteral("Selects how many squares wide the board will be"),
              QStringLiteral("Columns")},
             {d.Image2, d.GroupBox, {232, 24, 11, 161}, {}, {}},
-            {d.seRows, d.GroupBox, {209, 90, 57, 29}, QStringLiteral("Selects how many squares high the board will be"),
+            {d.seRows,
+             d.GroupBox,
+             {209, 90, 57, 29},
+             QStringLiteral("Selects how many squares high the board will be"),
              QStringLiteral("Rows")},
             {d.btnOK, &d, {310, 184, 107, 41}, {}, QStringLiteral("OK")},
             {d.btnCancel, &d, {310, 240, 107, 41}, {}, QStringLiteral("Cancel")},
@@ -173,11 +174,19 @@ private slots:
             {d.SelPict[3], d.GroupBox2, {101, 52, 22, 22}, pictures, QStringLiteral("Pictures")},
             {d.cbColors, d.GroupBox2, {10, 24, 15, 17}, colors, QStringLiteral("Colors")},
             {d.cbPictures, d.GroupBox2, {10, 56, 15, 17}, pictures, QStringLiteral("Pictures")},
-            {d.cbLetters, d.GroupBox2, {10, 88, 97, 17}, QStringLiteral("Click here to turn letters on or off"),
+            {d.cbLetters,
+             d.GroupBox2,
+             {10, 88, 97, 17},
+             QStringLiteral("Click here to turn letters on or off"),
              QStringLiteral("Letters")},
-            {d.cbNumbers, d.GroupBox2, {10, 120, 97, 17}, QStringLiteral("Click here to turn numbers on or off"),
+            {d.cbNumbers,
+             d.GroupBox2,
+             {10, 120, 97, 17},
+             QStringLiteral("Click here to turn numbers on or off"),
              QStringLiteral("Numbers")},
-            {d.cbMustWin, &d, {16, 264, 249, 17},
+            {d.cbMustWin,
+             &d,
+             {16, 264, 249, 17},
              QStringLiteral("If you check this, you have to beat the best score or else you'll get shut down!"),
              QStringLiteral("Stop game if best score can't be beat")},
         };
@@ -214,7 +223,7 @@ private slots:
             w = w->nextInFocusChain();
         } while (w != d.ColorsGrid);
         QCOMPARE(order, (QList<QWidget*>{d.ColorsGrid, d.seColumns, d.seRows, d.btnOK, d.btnCancel, d.cbColors,
-                                          d.cbPictures, d.cbLetters, d.cbNumbers, d.cbMustWin}));
+                                         d.cbPictures, d.cbLetters, d.cbNumbers, d.cbMustWin}));
 
         const QList<QAction*> items = d.puColor->actions();
         QCOMPARE(items.size(), 4);
@@ -301,14 +310,30 @@ private slots:
         QTest::addColumn<QString>("shownBefore");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("boxes");
-        QTest::newRow("pictures with letters") << "" << "LP" << "P";
-        QTest::newRow("pictures with numbers") << "" << "NP" << "P";
-        QTest::newRow("pictures, letters, numbers, colours") << "" << "CNLP" << "CP";
-        QTest::newRow("no kind at all") << "" << "" << "C";
-        QTest::newRow("no kind at all, after pictures") << "P" << "" << "C";
-        QTest::newRow("pictures with letters, after letters and numbers") << "NL" << "LP" << "P";
-        QTest::newRow("letters and numbers stay") << "P" << "NL" << "NL";
-        QTest::newRow("colours with letters stay") << "" << "CL" << "CL";
+        QTest::newRow("pictures with letters") << ""
+                                               << "LP"
+                                               << "P";
+        QTest::newRow("pictures with numbers") << ""
+                                               << "NP"
+                                               << "P";
+        QTest::newRow("pictures, letters, numbers, colours") << ""
+                                                             << "CNLP"
+                                                             << "CP";
+        QTest::newRow("no kind at all") << ""
+                                        << ""
+                                        << "C";
+        QTest::newRow("no kind at all, after pictures") << "P"
+                                                        << ""
+                                                        << "C";
+        QTest::newRow("pictures with letters, after letters and numbers") << "NL"
+                                                                          << "LP"
+                                                                          << "P";
+        QTest::newRow("letters and numbers stay") << "P"
+                                                  << "NL"
+                                                  << "NL";
+        QTest::newRow("colours with letters stay") << ""
+                                                   << "CL"
+                                                   << "CL";
     }
     void activationBringsTheSwitchesIntoLine()
     {
@@ -336,12 +361,24 @@ private slots:
         QTest::addColumn<QString>("click");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("repaints");
-        QTest::newRow("letters turn pictures off") << "P" << "L" << "L" << 1;
-        QTest::newRow("pictures turn letters and numbers off") << "NL" << "P" << "P" << 2;
-        QTest::newRow("pictures off turn colours on") << "P" << "P" << "C" << 1;
-        QTest::newRow("colours off with nothing else turn pictures on") << "C" << "C" << "P" << 1;
-        QTest::newRow("a preview flips pictures") << "C" << "preview" << "CP" << 1;
-        QTest::newRow("the swatches flip colours") << "CL" << "swatches" << "L" << 1;
+        QTest::newRow("letters turn pictures off") << "P"
+                                                   << "L"
+                                                   << "L" << 1;
+        QTest::newRow("pictures turn letters and numbers off") << "NL"
+                                                               << "P"
+                                                               << "P" << 2;
+        QTest::newRow("pictures off turn colours on") << "P"
+                                                      << "P"
+                                                      << "C" << 1;
+        QTest::newRow("colours off with nothing else turn pictures on") << "C"
+                                                                        << "C"
+                                                                        << "P" << 1;
+        QTest::newRow("a preview flips pictures") << "C"
+                                                  << "preview"
+                                                  << "CP" << 1;
+        QTest::newRow("the swatches flip colours") << "CL"
+                                                   << "swatches"
+                                                   << "L" << 1;
     }
     void clicksRunTheRules()
     {
@@ -359,11 +396,11 @@ private slots:
             drawn += c == 3 && r == 3;
             draw(c, r, rect);
         };
-        QWidget* target = click == u"C" ? static_cast<QWidget*>(d.cbColors)
-                          : click == u"P" ? d.cbPictures
-                          : click == u"L" ? d.cbLetters
+        QWidget* target = click == u"C"         ? static_cast<QWidget*>(d.cbColors)
+                          : click == u"P"       ? d.cbPictures
+                          : click == u"L"       ? d.cbLetters
                           : click == u"preview" ? static_cast<QWidget*>(d.SelPict[2])
-                                              : d.Image3;
+                                                : d.Image3;
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 8));
         QCOMPARE(Boxes(d), after);
         QCOMPARE(drawn, repaints);
@@ -798,8 +835,7 @@ private slots:
         SetPopupHook([&d](QMenu&, QPoint) { return d.menuHatch; });
         auto chooseHatchThen = [&f, &d](QPushButton* TdlgColors::*button) {
             FormFixture::AnswerNextModal([&f, &d, button](QWidget*) {
-                QTest::mouseClick(d.ColorsGrid, Qt::LeftButton, {},
-                                  d.ColorsGrid->CellRect(1, 2).ToQRect().center());
+                QTest::mouseClick(d.ColorsGrid, Qt::LeftButton, {}, d.ColorsGrid->CellRect(1, 2).ToQRect().center());
                 QVERIFY(CountColour(d.ColorsGrid->Surface(), d.ColorsGrid->CellRect(1, 2).ToQRect(), kBlue) < 256);
                 (d.*button)->click();
             });
@@ -820,7 +856,8 @@ private slots:
         const int rows = f.board().LastRow + 1;
         const QRect r = f.grid()->CellRect(square / rows, square % rows).ToQRect();
         const int blue = CountColour(f.grid()->Surface(), r, kBlue);
-        QVERIFY2(blue > r.width() * r.height() / 16 && blue < r.width() * r.height() / 4, qPrintable(QString::number(blue)));
+        QVERIFY2(blue > r.width() * r.height() / 16 && blue < r.width() * r.height() / 4,
+                 qPrintable(QString::number(blue)));
         QVERIFY(CountColour(f.grid()->Surface(), r, kCoverGrey) > r.width() * r.height() / 4);
     }
 

@@ -6,8 +6,8 @@
 #include <QStyleFactory>
 #include <QtTest>
 
-#include "platform/drawgrid.h"
 #include "pixels.h"
+#include "platform/drawgrid.h"
 
 using namespace pairlark;
 
@@ -265,8 +265,8 @@ private slots:
     void unaskedPaintsShowTheSurfaceAsItStands_data()
     {
         QTest::addColumn<QString>("event");
-        for (const char* e : {"focus in", "focus out", "deactivate", "activate", "palette change",
-                              "style change", "real expose"})
+        for (const char* e :
+             {"focus in", "focus out", "deactivate", "activate", "palette change", "style change", "real expose"})
             QTest::newRow(e) << QString::fromLatin1(e);
     }
     void unaskedPaintsShowTheSurfaceAsItStands()
@@ -317,8 +317,10 @@ private slots:
         QVERIFY(test::CountColour(surface, QRect(0, 0, 40, 40), 0x000000FFu) > 800);
         const QRect client(grid->mapTo(&window, QPoint(1, 1)), surface.size());
         const auto screenNow = [&] {
-            return window.screen()->grabWindow(window.winId(), client.x(), client.y(), client.width(),
-                                               client.height()).toImage().convertToFormat(QImage::Format_RGB32);
+            return window.screen()
+                ->grabWindow(window.winId(), client.x(), client.y(), client.width(), client.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
         };
         QCOMPARE(screenNow(), surface);
 
@@ -439,8 +441,10 @@ private slots:
             QCOMPARE(grid->Surface(), before);
 
         const QImage surface = grid->Surface();
-        const QImage screen = window.screen()->grabWindow(window.winId(), 0, 0, grid->width(), grid->height())
-                                  .toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screen = window.screen()
+                                  ->grabWindow(window.winId(), 0, 0, grid->width(), grid->height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(screen.size(), grid->size());
         // The frame: the lines around the cell and its outermost pixels.
         QRegion frame;

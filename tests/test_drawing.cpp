@@ -6,17 +6,16 @@
 
 using namespace pairlark;
 using pairlark::test::CountColour;
-using pairlark::test::PixelBgr;
-using pairlark::test::SolidImage;
-using pairlark::test::Solid;
-using pairlark::test::kRed;
-using pairlark::test::kGreen;
-using pairlark::test::kBlue;
-using pairlark::test::kWhite;
 using pairlark::test::kBlack;
+using pairlark::test::kBlue;
+using pairlark::test::kGreen;
+using pairlark::test::kRed;
+using pairlark::test::kWhite;
+using pairlark::test::PixelBgr;
+using pairlark::test::Solid;
+using pairlark::test::SolidImage;
 
 namespace {
-
 
 // A picture set whose item 0 is a green square with an all-black mask and
 // whose cover is a 10 x 10 red block.
@@ -121,7 +120,8 @@ private slots:
         TCanvas c(&surface);
         DrawTransparent(c, mb, pb, QPoint(0, 0));
         for (int x = 0; x < 4; ++x)
-            QCOMPARE(surface.pixel(x, 0) & 0xFFFFFF, ((QColor(bg[x] & 0xFF, (bg[x] >> 8) & 0xFF, bg[x] >> 16).rgb() & m[x]) | p[x]) & 0xFFFFFF);
+            QCOMPARE(surface.pixel(x, 0) & 0xFFFFFF,
+                     ((QColor(bg[x] & 0xFF, (bg[x] >> 8) & 0xFF, bg[x] >> 16).rgb() & m[x]) | p[x]) & 0xFFFFFF);
         QCOMPARE(c.CopyMode, TCopyMode::SrcPaint);  // the mode stays as left
     }
 
@@ -168,7 +168,7 @@ private slots:
         c.FillRect({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1});
         QImage expected = SolidImage(40, 40, kWhite);
         {
-            const Qt::BrushStyle qt[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+            const Qt::BrushStyle qt[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                          Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
             QPainter p(&expected);
             p.fillRect(rect, QBrush(Qt::blue, qt[style - 2]));
@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(draw(doubled, 1), draw(plain, 1));
         // The same cells at ratio 2 show the doubles' blue in the same places.
         const QImage dense = draw(doubled, 2);
-        QCOMPARE(CountColour(dense, QRect(72, 70, 20, 20), kBlue), 400);    // the cover, 10 units
+        QCOMPARE(CountColour(dense, QRect(72, 70, 20, 20), kBlue), 400);            // the cover, 10 units
         QCOMPARE(CountColour(dense, QRect(2 * 111, 2 * 20, 80, 80), kBlue), 6400);  // the picture square, 40 units
         QCOMPARE(CountColour(dense, dense.rect(), kRed), 0);
         QImage panel = SolidImage(114, 98, kWhite);

@@ -22,9 +22,9 @@ class TestFileLocations : public QObject {
 private slots:
     void decidesOnceWhereTheFilesAre_data()
     {
-        QTest::addColumn<QStringList>("files");        // made in the fixture tree
-        QTest::addColumn<QString>("settingsFile");     // relative to the tree
-        QTest::addColumn<QString>("pictureFolder");    // relative; empty: current directory
+        QTest::addColumn<QStringList>("files");      // made in the fixture tree
+        QTest::addColumn<QString>("settingsFile");   // relative to the tree
+        QTest::addColumn<QString>("pictureFolder");  // relative; empty: current directory
         const QStringList installed{kData + "/TOLVA.BMP"};
         QTest::newRow("portable: pictures beside the program")
             << QStringList{kExe + "/TOLVA.BMP"} + installed << kExe + "/Plark.Ini" << QString();
@@ -56,9 +56,9 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         // The data folder is reached from the program's own, as installed.
-        const FileLocations at = LocateFiles(root.filePath(kExe), root.filePath(kCwd), root.filePath(kConfig),
-                                             root.filePath(kExe) + QStringLiteral("/../") + kData,
-                                             root.filePath(kPlayerData));
+        const FileLocations at =
+            LocateFiles(root.filePath(kExe), root.filePath(kCwd), root.filePath(kConfig),
+                        root.filePath(kExe) + QStringLiteral("/../") + kData, root.filePath(kPlayerData));
         QCOMPARE(at.SettingsFile, root.filePath(settingsFile));
         QCOMPARE(at.PictureFolder, pictureFolder.isEmpty() ? QString() : root.filePath(pictureFolder));
         // The player's own pictures are looked up first by an installed game.
@@ -80,8 +80,8 @@ private slots:
         QCOMPARE(at.SettingsFile, config.filePath(QStringLiteral("pairlark/Plark.Ini")));
         QCOMPARE(at.PlayerPictureFolder,
                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/pairlark"));
-        QCOMPARE(at.PictureFolder,
-                 QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" PAIRLARK_DATA_FROM_BINDIR)));
+        QCOMPARE(at.PictureFolder, QDir::cleanPath(QCoreApplication::applicationDirPath()
+                                                   + QStringLiteral("/" PAIRLARK_DATA_FROM_BINDIR)));
     }
 
     void picturesAreReadFromTheFolderGiven()

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "formfixture.h"
 #include "drawing/drawing.h"
+#include "formfixture.h"
 #include "pixels.h"
 
 using namespace pairlark;
@@ -95,8 +95,8 @@ private slots:
                 order << w;
             w = w->nextInFocusChain();
         } while (w != f.grid());
-        QCOMPARE(order, (QList<QWidget*>{f.grid(), f.btnNewGame(), f.btnAbout(), f.btnColors(),
-                                          f.btnScores(), f.btnExit()}));
+        QCOMPARE(order,
+                 (QList<QWidget*>{f.grid(), f.btnNewGame(), f.btnAbout(), f.btnColors(), f.btnScores(), f.btnExit()}));
     }
 
     void firstActivationStartsTheFirstGame()
@@ -153,8 +153,8 @@ private slots:
         QTest::addColumn<QSize>("grid");
         for (int c = 2; c <= 5; ++c)
             for (int r = 2; r <= 5; ++r)
-                QTest::addRow("%d x %d", c, r) << c << r << colWidth[c] << rowHeight[r]
-                                               << QSize(gridWidth[c], gridHeight[r]);
+                QTest::addRow("%d x %d", c, r)
+                    << c << r << colWidth[c] << rowHeight[r] << QSize(gridWidth[c], gridHeight[r]);
     }
     void fitsEveryBoard()
     {
@@ -208,8 +208,8 @@ private slots:
         QCOMPARE(f.lblTries()->text(), QString::number(tries + 1));
         for (const QLabel* counter : {f.lblFound(), f.lblTries(), f.lblBestScore()}) {
             const QFontMetrics m(counter->font());
-            QVERIFY2(counter->contentsRect().width() >= std::max(m.horizontalAdvance(counter->text()),
-                                                                 m.boundingRect(counter->text()).right() + 1),
+            QVERIFY2(counter->contentsRect().width()
+                         >= std::max(m.horizontalAdvance(counter->text()), m.boundingRect(counter->text()).right() + 1),
                      qPrintable(counter->text()));
             QCOMPARE(counter->x(), 98);
         }
@@ -275,17 +275,17 @@ private slots:
         QTest::newRow("space") << "Space" << QList<QPoint>{{0, 0}} << 1 << QPoint(0, 0);
         QTest::newRow("return") << "Return" << QList<QPoint>{{0, 0}} << 1 << QPoint(0, 0);
         QTest::newRow("keypad enter") << "Enter" << QList<QPoint>{{0, 0}} << 1 << QPoint(0, 0);
-        QTest::newRow("space twice covers again") << "Space, Space" << QList<QPoint>{{0, 0}, {0, 0}} << 1
-                                                  << QPoint(0, 0);
+        QTest::newRow("space twice covers again")
+            << "Space, Space" << QList<QPoint>{{0, 0}, {0, 0}} << 1 << QPoint(0, 0);
         QTest::newRow("arrow, then space") << "Right, Space" << QList<QPoint>{{1, 0}, {1, 0}} << 1 << QPoint(1, 0);
-        QTest::newRow("ctrl arrows move only") << "Ctrl+Right, Ctrl+Down, Ctrl+Down, Ctrl+Up" << QList<QPoint>{}
-                                               << 0 << QPoint(1, 1);
+        QTest::newRow("ctrl arrows move only")
+            << "Ctrl+Right, Ctrl+Down, Ctrl+Down, Ctrl+Up" << QList<QPoint>{} << 0 << QPoint(1, 1);
         QTest::newRow("ctrl arrow, then space") << "Ctrl+Right, Space" << QList<QPoint>{{1, 0}} << 1 << QPoint(1, 0);
         QTest::newRow("ctrl end, then enter") << "Ctrl+End, Return" << QList<QPoint>{{2, 2}} << 1 << QPoint(2, 2);
         QTest::newRow("ctrl page down, ctrl home") << "Ctrl+PgDown, Ctrl+Home" << QList<QPoint>{} << 0 << QPoint(0, 0);
         QTest::newRow("ctrl page down, ctrl end") << "Ctrl+PgDown, Ctrl+End" << QList<QPoint>{} << 0 << QPoint(2, 2);
-        QTest::newRow("ctrl move away and back") << "Space, Ctrl+Right, Space" << QList<QPoint>{{0, 0}, {1, 0}} << 2
-                                                 << QPoint(1, 0);
+        QTest::newRow("ctrl move away and back")
+            << "Space, Ctrl+Right, Space" << QList<QPoint>{{0, 0}, {1, 0}} << 2 << QPoint(1, 0);
     }
     void keysPlayAsClicks()
     {

@@ -21,10 +21,7 @@ const Glyph kGlyphs[] = {
     {"check", GlyphArt::Check, CheckGlyph},        {"cancel", GlyphArt::Cancel, CancelGlyph},
 };
 
-QImage DrawnNow(GlyphArt art, int side)
-{
-    return DrawIconImage(GlyphDrawing(art), kGlyphSize, QSize(side, side));
-}
+QImage DrawnNow(GlyphArt art, int side) { return DrawIconImage(GlyphDrawing(art), kGlyphSize, QSize(side, side)); }
 
 }  // namespace
 

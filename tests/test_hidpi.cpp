@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "formfixture.h"
 #include "drawing/drawing.h"
+#include "formfixture.h"
 #include "platform/canvas.h"
 #include "platform/messagebox.h"
 
@@ -29,10 +29,7 @@ int ColumnChanges(const QImage& img, const QRect& area)
     return changes;
 }
 
-QRect DeviceRect(const QRect& logical, int dpr)
-{
-    return QRect(logical.topLeft() * dpr, logical.size() * dpr);
-}
+QRect DeviceRect(const QRect& logical, int dpr) { return QRect(logical.topLeft() * dpr, logical.size() * dpr); }
 
 bool CopySet(const QDir& from, const QDir& to)
 {
@@ -74,7 +71,8 @@ private slots:
                 QVERIFY(QFile::remove(dense.filePath(QStringLiteral("MASK25.BMP"))));
             if (change == QLatin1String("small")) {
                 QVERIFY(QFile::remove(dense.filePath(QStringLiteral("PICT9.BMP"))));
-                QVERIFY(QFile::copy(normal.filePath(QStringLiteral("PICT9.BMP")), dense.filePath(QStringLiteral("PICT9.BMP"))));
+                QVERIFY(QFile::copy(normal.filePath(QStringLiteral("PICT9.BMP")),
+                                    dense.filePath(QStringLiteral("PICT9.BMP"))));
             }
         }
         FormFixture f(pics.path());
@@ -236,7 +234,7 @@ private slots:
                     splitBlocks += alpha != qAlpha(img.pixel(x + 1, y)) || alpha != qAlpha(img.pixel(x, y + 1))
                                    || alpha != qAlpha(img.pixel(x + 1, y + 1));
             }
-        QVERIFY2(blended > 60, qPrintable(QString::number(blended)));        // antialiased
+        QVERIFY2(blended > 60, qPrintable(QString::number(blended)));          // antialiased
         QVERIFY2(splitBlocks > 40, qPrintable(QString::number(splitBlocks)));  // at device pixels
     }
 

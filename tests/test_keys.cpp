@@ -56,8 +56,8 @@ QPalette DarkPalette()
         const auto group = QPalette::ColorGroup(g);
         for (int r = 0; r < QPalette::NColorRoles; ++r)
             dark.setColor(group, QPalette::ColorRole(r), QColor(0x32, 0x32, 0x32));
-        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                      QPalette::BrightText, QPalette::HighlightedText, QPalette::ToolTipText})
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText,
+                                      QPalette::HighlightedText, QPalette::ToolTipText})
             dark.setColor(group, r, QColor(0xee, 0xee, 0xee));
         dark.setColor(group, QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
         dark.setColor(group, QPalette::Light, QColor(0x50, 0x50, 0x50));
@@ -76,10 +76,7 @@ void UseDesktopPalette(const QPalette& p)
     QCoreApplication::processEvents();
 }
 
-QImage Render(QWidget* w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Render(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QWidget* WindowNamed(FormFixture& f, const QString& name)
 {
@@ -180,9 +177,10 @@ private slots:
         f.Activate();
         MakeATry(f);
         const bool question = tag.endsWith("question");
-        const int button = tag.endsWith("about box") ? 1 : tag.endsWith("setup dialog") ? 2
-                           : tag.endsWith("best scores")                                ? 3
-                                                                                        : 4;
+        const int button = tag.endsWith("about box")      ? 1
+                           : tag.endsWith("setup dialog") ? 2
+                           : tag.endsWith("best scores")  ? 3
+                                                          : 4;
         if (question)
             f.UseRealBoxes();
 

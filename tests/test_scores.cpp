@@ -41,8 +41,7 @@ class TestScores : public QObject {
         QString rowScore, rowName;
         bool scoresShown = false;
     };
-    static NewBestRun PlayToNewBest(FormFixture& f, const QString& name,
-                                    std::function<void(TdlgAskName*)> close)
+    static NewBestRun PlayToNewBest(FormFixture& f, const QString& name, std::function<void(TdlgAskName*)> close)
     {
         NewBestRun run;
         FormFixture::AnswerNextModal([&](QWidget* w) {
@@ -106,7 +105,8 @@ private slots:
         QCOMPARE(g.ColWidth(1), 54);
         QCOMPARE(g.ColWidth(2), 75);
         QCOMPARE(g.ColWidth(3), 100);
-        const QStringList boards{"2 x 2", "2 x 3", "2 x 4", "2 x 5", "3 x 3", "3 x 4", "3 x 5", "4 x 4", "4 x 5", "5 x 5"};
+        const QStringList boards{"2 x 2", "2 x 3", "2 x 4", "2 x 5", "3 x 3",
+                                 "3 x 4", "3 x 5", "4 x 4", "4 x 5", "5 x 5"};
         const QStringList squares{"4", "6", "8", "10", "9", "12", "15", "16", "20", "25"};
         for (int r = 1; r <= 10; ++r) {
             QCOMPARE(g.Cell(0, r), boards[r - 1]);
@@ -124,9 +124,8 @@ private slots:
     {
         FormFixture f;
         f.Activate();
-        const NewBestRun run = PlayToNewBest(f, QStringLiteral("Ann"), [](TdlgAskName* p) {
-            FormFixture::PressKey(p, Qt::Key_Return);
-        });
+        const NewBestRun run =
+            PlayToNewBest(f, QStringLiteral("Ann"), [](TdlgAskName* p) { FormFixture::PressKey(p, Qt::Key_Return); });
         QCOMPARE(run.promptTextAtStart, QString());
         QVERIFY(run.promptFocused);
         QVERIFY(run.scoresShown);
@@ -307,7 +306,8 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("a file in the folder's place") << "a file in the folder's place" << QStringLiteral("cannot be made");
+        QTest::newRow("a file in the folder's place")
+            << "a file in the folder's place" << QStringLiteral("cannot be made");
         QTest::newRow("a FIFO in its place") << "fifo" << QStringLiteral("It is not a regular file.");
         QTest::newRow("full disk") << "full disk" << qt_error_string(EFBIG);
     }

@@ -114,8 +114,8 @@ private slots:
         row("Rows above 4 kept", "[Settings]\nRows=7\n", "Rows", 7);
         // Color0's default is $00FFFFFF, unlike every value these rows expect.
         for (const char* t : {"255", "0xff", "0XFF", "$ff", "$FF", "+255", " $ff"})
-            row(QStringLiteral("Color0 %1").arg(QLatin1String(t)), QByteArray("[Colors]\nColor0=") + t + "\n",
-                "Color0", 255);
+            row(QStringLiteral("Color0 %1").arg(QLatin1String(t)), QByteArray("[Colors]\nColor0=") + t + "\n", "Color0",
+                255);
         row("Color0 -$1", "[Colors]\nColor0=-$1\n", "Color0", 0xFFFFFFFF);
         row("Color0 eight F", "[Colors]\nColor0=$FFFFFFFF\n", "Color0", 0xFFFFFFFF);
         row("Color0 minimum", "[Colors]\nColor0=-2147483648\n", "Color0", 0x80000000);

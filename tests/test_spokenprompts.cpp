@@ -23,8 +23,7 @@ private slots:
         QTest::newRow("dog") << wrong << 5 << QByteArray("p") << true << "That is the dog.";
         QTest::newRow("banana found") << found << 1 << QByteArray("p") << true << "You found the banana!";
         QTest::newRow("missing picture says nothing") << find << 1 << QByteArray("p") << false << "";
-        QTest::newRow("missing picture, its colour")
-            << find << 2 << QByteArray("pc") << false << "Find red.";
+        QTest::newRow("missing picture, its colour") << find << 2 << QByteArray("pc") << false << "Find red.";
         QTest::newRow("hatched") << find << 2 << QByteArray("ch") << true << "Find red, hatched.";
         QTest::newRow("hatched under a letter")
             << found << 2 << QByteArray("lch") << true << "You found the letter C on red, hatched!";

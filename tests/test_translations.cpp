@@ -31,8 +31,8 @@ namespace {
 // they set when they come up is there too.
 QList<QWidget*> ShowWindows(FormFixture& f)
 {
-    const QList<QWidget*> windows = {f.form.get(), f.dlgColors.get(), f.aboutBox.get(), f.dlgScores.get(),
-                                     f.dlgAskName.get(), f.helpWindow.get()};
+    const QList<QWidget*> windows = {f.form.get(),      f.dlgColors.get(),  f.aboutBox.get(),
+                                     f.dlgScores.get(), f.dlgAskName.get(), f.helpWindow.get()};
     for (QWidget* w : windows)
         w->show();
     QCoreApplication::processEvents();
@@ -58,7 +58,6 @@ struct Room {
     int needed = 0;
     int has = 0;
 };
-
 
 Room RoomOf(QWidget* w)
 {
@@ -92,8 +91,7 @@ Room RoomOf(QWidget* w)
         opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
         opt.lineWidth = 1;
         opt.textAlignment = g->alignment();
-        const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt,
-                                                       QStyle::SC_GroupBoxLabel, g);
+        const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
         // The caption sits on the frame line, between its two ends.
         return {QStringLiteral("group box ") + g->title(), label.right() + 1 + label.left(), g->width()};
     }
@@ -132,7 +130,10 @@ QStringList Overflows(const QList<QWidget*>& windows)
             for (int c = 0; g && g->RowCount() > 0 && c < g->ColCount(); ++c) {
                 const int need = g->fontMetrics().horizontalAdvance(g->Cell(c, 0)) + 4;
                 if (need > g->ColWidth(c))
-                    bad << QStringLiteral("heading %1: needs %2, has %3").arg(g->Cell(c, 0)).arg(need).arg(g->ColWidth(c));
+                    bad << QStringLiteral("heading %1: needs %2, has %3")
+                               .arg(g->Cell(c, 0))
+                               .arg(need)
+                               .arg(g->ColWidth(c));
             }
         }
     }
@@ -348,24 +349,25 @@ private slots:
         const bool german = asked == "de";
         const GameTranslations t;
         QCOMPARE(t.Language(), german ? QStringLiteral("de") : QString());
-        const QStringList buttons = german ? QStringList{"&Neues Spiel", "Üb&er...", "&Optionen...", "&Rekorde...", "&Beenden"}
-                                           : QStringList{"&New game", "&About...", "&Setup...", "S&cores...", "E&xit"};
+        const QStringList buttons =
+            german ? QStringList{"&Neues Spiel", "Üb&er...", "&Optionen...", "&Rekorde...", "&Beenden"}
+                   : QStringList{"&New game", "&About...", "&Setup...", "S&cores...", "E&xit"};
         FormFixture f;
         f.Activate();
         QStringList shown;
         for (auto* b : f.mainWindow()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
             shown << b->text();
         QCOMPARE(shown, buttons);
-        QCOMPARE(f.dlgColors->windowTitle(), german ? QStringLiteral("Pairlark einstellen") : QStringLiteral("Pairlark Setup"));
+        QCOMPARE(f.dlgColors->windowTitle(),
+                 german ? QStringLiteral("Pairlark einstellen") : QStringLiteral("Pairlark Setup"));
         QStringList captions;
         for (auto* g : f.dlgColors->findChildren<QGroupBox*>())
             captions << g->title();
         for (auto* b : f.dlgColors->findChildren<QAbstractButton*>())
             captions << b->text();
-        const QStringList setup = german ? QStringList{"Brettgröße", "Suche nach", "OK", "Abbrechen",
-                                                       "&Aufhören, wenn kein Rekord mehr geht"}
-                                         : QStringList{"Grid size", "Search for", "OK", "Cancel",
-                                                       "&Stop game if best score can't be beat"};
+        const QStringList setup =
+            german ? QStringList{"Brettgröße", "Suche nach", "OK", "Abbrechen", "&Aufhören, wenn kein Rekord mehr geht"}
+                   : QStringList{"Grid size", "Search for", "OK", "Cancel", "&Stop game if best score can't be beat"};
         for (const QString& c : setup)
             QVERIFY2(captions.contains(c), qPrintable(c));
         // Exit's question in a real box: its Yes and No are Qt's own.

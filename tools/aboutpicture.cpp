@@ -63,8 +63,8 @@ QImage AboutPicture(int scale)
     p.fillRect(scaled(kLeft, kTop, kCols * (kSide + kLine) + kLine, kRows * (kSide + kLine) + kLine), Qt::black);
     for (int c = 0; c < kCols; ++c)
         for (int r = 0; r < kRows; ++r) {
-            const QRectF sq = scaled(kLeft + kLine + c * (kSide + kLine), kTop + kLine + r * (kSide + kLine),
-                                     kSide, kSide);
+            const QRectF sq =
+                scaled(kLeft + kLine + c * (kSide + kLine), kTop + kLine + r * (kSide + kLine), kSide, kSide);
             if (c == 1 && r == 1) {
                 p.fillRect(sq, QColor(0, 255, 255));  // uncovered, as on the board
                 PaintApple(p, sq.adjusted(3 * scale, 3 * scale, -3 * scale, -3 * scale));

@@ -64,10 +64,7 @@ void FillFreedMemory(unsigned char byte, size_t pictureBytes)
 
 // Freed blocks are handed out again at once, so that the next load meets
 // the bytes left in them; filling new blocks would hide what Qt leaves.
-extern "C" const char* __asan_default_options()
-{
-    return "quarantine_size_mb=0:max_malloc_fill_size=0";
-}
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=0:max_malloc_fill_size=0"; }
 
 // Each input loads to the same result twice, with memory holding different
 // bytes each time: what a picture shows never comes from leftover memory.
