@@ -413,16 +413,15 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e)
     }
     c = std::clamp(c, 0, ColCount() - 1);
     r = std::clamp(r, 0, RowCount() - 1);
-    // A move with Ctrl uncovers nothing: the frame shows where the keys act,
-    // also when the edge stops it. A move that selects shows its cell itself.
-    if (ctrl && hasFocus())
+    // After any move of the keys the frame shows where they act, also when
+    // the edge stops the move, and stays whatever the square then shows.
+    if (hasFocus())
         ShowKeyMarker(true);
     if (c == col_ && r == row_)
         return;
     if (ctrl) {
         MoveCurrent(c, r);
     } else if (TrySelect(c, r)) {
-        ShowKeyMarker(false);
         if (OnClick)
             OnClick();
     }

@@ -111,9 +111,9 @@ private:
     void MoveCurrent(int col, int row);
     void ShowOnScreen(const QRect& clientRect);
     // With DefaultDrawing off, a frame around the current cell over the lines
-    // beside it, on the screen only: shown after a move with Ctrl while the
-    // grid has the focus, gone after a press of the mouse, the focus going
-    // elsewhere, or a move that uncovers (selects) a cell.
+    // beside it, on the screen only: shown after a move of the keys while the
+    // grid has the focus, whatever the cell then shows; gone after a press of
+    // the mouse or the focus going elsewhere.
     void ShowKeyMarker(bool shown);
     // Where the frame lies, in the grid's own coordinates.
     QRegion KeyMarkerRegion() const;

@@ -360,8 +360,9 @@ private slots:
         QCOMPARE(screenNow(), surface);
     }
 
-    // A move with Ctrl uncovers nothing, so a frame on the screen around the
-    // current cell shows where Space will act; the surface never has it.
+    // A frame on the screen around the current cell shows where the keys
+    // act, after any move of theirs, in every state of the cell; the surface
+    // never has it.
     void keyboardFrame_data()
     {
         QTest::addColumn<QString>("gesture");
@@ -372,12 +373,13 @@ private slots:
         QTest::newRow("Ctrl+Left at the edge") << "ctrl left" << QPoint(0, 0);
         QTest::newRow("two Ctrl moves: the frame follows") << "ctrl right, ctrl down" << QPoint(1, 1);
         QTest::newRow("Space after a Ctrl move keeps it") << "ctrl right, space" << QPoint(1, 0);
-        QTest::newRow("a plain arrow uncovers: gone") << "ctrl right, right" << none;
+        QTest::newRow("a plain arrow uncovers: it follows") << "ctrl right, right" << QPoint(2, 0);
         QTest::newRow("a click: gone") << "ctrl right, click" << none;
         QTest::newRow("a right-button press: gone") << "ctrl right, right click" << none;
         QTest::newRow("focus out: gone") << "ctrl right, tab" << none;
         QTest::newRow("focus out and in: still gone") << "ctrl right, tab, backtab" << none;
-        QTest::newRow("a plain arrow alone") << "right" << none;
+        QTest::newRow("a plain arrow alone") << "right" << QPoint(1, 0);
+        QTest::newRow("a plain arrow, then a click: gone") << "right, click" << none;
         QTest::newRow("Ctrl without the focus") << "tab, ctrl right" << none;
         QTest::newRow("a grid drawing its own focus frame") << "default drawing, ctrl right" << none;
     }
