@@ -91,9 +91,11 @@ def main():
         cells = [table.getAccessibleAt(r, c) for r in range(3) for c in range(3)]
         check(all(c.getRoleName() == "table cell" for c in cells), "its squares are table cells")
         check(all(c.name == "covered" for c in cells), "every square is named \"covered\"")
-        check(cells[5].description == "row 2, column 3", "a square says its row and column")
         find = named(app, "panel", prefix="Find: ")
         check(find is not None and len(find.name) > len("Find: "), "the panel names the item to find")
+        # A screen reader says a square's place itself; its description is
+        # what to find, so that Where Am I tells it too.
+        check(find is not None and cells[5].description == find.name, "a square's description is the item to find")
         check(named(app, "label", name="Tries: 0") is not None, "the tries counter is named \"Tries: 0\"")
 
         # Space on the board uncovers the current square, the top-left one.
@@ -107,30 +109,43 @@ def main():
 
         # What a screen reader is told as it happens: Ctrl+Right moves the
         # focus to the next square, Space uncovers it and its name changes.
+        # The board tells its news through new objects for the current
+        # square, so a square is known by where it lies on the screen; an
+        # object the board has since let go of may be gone before it is read.
         heard = []
 
-        def listen(event):
-            src = event.source
-            if src is not None and src.getRoleName() == "table cell":
-                heard.append((event.type, src.name, src.description))
+        def place(acc):
+            e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return (e.x, e.y, e.width, e.height)
 
-        def press(keys):
-            for key in keys:
-                subprocess.run(["xdotool", "key", key], check=True, env=env)
-                time.sleep(0.3)
+        second = place(table.getAccessibleAt(0, 1))
+
+        def listen(event):
+            try:
+                src = event.source
+                if src is not None and src.getRoleName() == "table cell":
+                    heard.append((event.type, src.name, src.description, place(src)))
+            except GLib.GError:
+                pass
+
+        # One key at a time from the main loop, so that what each key makes
+        # the game tell is read before the next key changes it.
+        def press(key):
+            subprocess.run(["xdotool", "key", key], check=True, env=env)
             return False
 
         pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused",
                                                "object:property-change:accessible-name")
-        GLib.timeout_add(500, press, ["ctrl+Right", "space"])
-        GLib.timeout_add(4000, lambda: pyatspi.Registry.stop() or False)
+        GLib.timeout_add(500, press, "ctrl+Right")
+        GLib.timeout_add(1500, press, "space")
+        GLib.timeout_add(4500, lambda: pyatspi.Registry.stop() or False)
         pyatspi.Registry.start()
         for h in heard:
             print(f"heard: {h}")
-        check(any(t.startswith("object:state-changed:focused") and d == "row 1, column 2" for t, _, d in heard),
+        check(any(t.startswith("object:state-changed:focused") and n == "covered" and i == second
+                  for t, n, _, i in heard),
               "Ctrl+Right moves the screen reader's focus to the next square")
-        check(any(t.startswith("object:property-change:accessible-name") and d == "row 1, column 2"
-                  and n not in ("covered", "") for t, n, d in heard),
+        check(any(i == second and n not in ("covered", "") for t, n, _, i in heard),
               "uncovering that square announces its new name")
         check(named(app, "label", name="Tries: 2") is not None, "that Space counted the second try")
     finally:
