@@ -47,7 +47,15 @@ echo "== the game's accessibility tree over AT-SPI"
 bash tests/atspi/run.sh build
 
 echo "== a whole game with the keyboard under the Orca screen reader"
-bash tests/orca/run.sh build
+# Orca 43 now and then answers Qt's forwarded key events too late
+# (QSpiApplication::keyEventError NoReply), and a key's speech is lost: up to
+# three games, each from a fresh session; one whole game heard right passes.
+orca_ok=0
+for attempt in 1 2 3; do
+  if bash tests/orca/run.sh build; then orca_ok=1; break; fi
+  echo "orca: game $attempt of 3 not heard right"
+done
+[ "$orca_ok" -eq 1 ] || { echo "orca: no game of three heard right" >&2; exit 1; }
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAIRLARK_SANITIZE=ON -DPAIRLARK_WERROR=ON

@@ -106,7 +106,7 @@ def main():
     checks = []
 
     def check(ok, what):
-        print(("ok   " if ok else "FAIL ") + what)
+        print(("ok   " if ok else "FAIL ") + what, flush=True)
         checks.append(ok)
         if not ok:
             raise Failure(what)
@@ -140,7 +140,11 @@ def main():
         known = {}  # (row, column) -> item
         found = set()
         uncoverings = finds = 0
+        steps = 0
         while len(found) < rows * cols:
+            steps += 1
+            if steps > 20 * rows * cols:
+                raise Failure(f"no end after {steps} steps; found {sorted(found)}, known {known}")
             want = target()
             spot = next((p for p, item in known.items() if item == want and p not in found), None)
             if spot is None:
@@ -163,9 +167,13 @@ def main():
             key("space")
             item = wait_for("the square to be uncovered",
                             lambda: cell(*spot).name if cell(*spot).name not in ("covered", "") else None)
-            if item != "found":  # the game's check came before this look
+            uncoverings += 1
+            if item == "found":
+                # The game's check came before this look: the square held
+                # the item to find.
+                known[spot] = want
+            else:
                 known[spot] = item
-                uncoverings += 1
                 said = speech.wait(mark, lambda s: item in s, f"the item uncovered, {item!r}")
                 check(True, f"uncovering says {item!r}: {said!r}")
             if known.get(spot) != want:

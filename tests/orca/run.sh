@@ -82,10 +82,12 @@ done
 grep -q 'SPEECH OUTPUT' "$scratch/orca.log" 2>/dev/null || { echo "orca: did not start speaking" >&2; cat "$scratch/orca.out" >&2; exit 1; }
 
 # A portable copy of the game: its settings file beside it, the pictures read
-# from the build directory.
+# from the build directory. The game's own voice stays off: it would speak
+# through the same speech-dispatcher as Orca, and what is checked here is
+# what Orca says.
 mkdir "$scratch/game"
 cp "$build/pairlark" "$scratch/game/"
-printf '[Settings]\nRows=2\nCols=2\n' >"$scratch/game/Plark.Ini"
+printf '[Settings]\nRows=2\nCols=2\nSpeak=0\n' >"$scratch/game/Plark.Ini"
 status=0
 (cd "$build" && timeout 180 /usr/bin/python3 "$here/play.py" "$scratch/game/pairlark" "$scratch/orca.log" "$transcript") || status=$?
 [ -n "$transcript" ] && cp "$scratch/orca.log" "$transcript.orca-debug.log"
