@@ -23,6 +23,7 @@
 #include "drawing/glyphs.h"
 #include "model/accessiblenames.h"
 #include "model/spokenprompts.h"
+#include "platform/label.h"
 #include "platform/messagebox.h"
 #include "platform/palette.h"
 #include "platform/windowaccessible.h"
@@ -45,7 +46,7 @@ constexpr TColor kBlue = 0x00FF0000;
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geom, Qt::Alignment align, bool bold = false,
                   TColor color = 0)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new TLabel(text, parent);
     l->setGeometry(geom);
     l->setAlignment(align | Qt::AlignTop);
     if (bold)
@@ -124,6 +125,10 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(pare
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Bevel1->setLineWidth(1);
     Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The panel's own name says the item to find: the picture and its frame
+    // would say it again.
+    HideFromScreenReaders(Target);
+    HideFromScreenReaders(Bevel1);
 
     GroupBox1 = new QGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Score"), this);
     GroupBox1->setGeometry(448, 88, 137, 89);
@@ -136,6 +141,9 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(pare
     Label1 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Best score:"), {17, 65, 67, 16},
                        Qt::AlignRight);
     lblBestScore = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 65, 7, 16}, Qt::AlignLeft, true);
+    // Each counter is named with its caption (ShowCounter).
+    for (QLabel* caption : {Label1, Label2, Label3})
+        HideFromScreenReaders(caption);
     ShowCounter(lblFound, Label2, 0);
     ShowCounter(lblTries, Label3, 0);
     ShowCounter(lblBestScore, Label1, 0);

@@ -30,8 +30,9 @@ TdlgAskName::TdlgAskName(QWidget* parent) : QDialog(parent)
     edName->setGeometry(153, 48, 121, 24);
     edName->setMaxLength(30);
     edName->setAccessibleName(QCoreApplication::translate("pairlark::TdlgAskName", "Enter your name"));
-    // Heard when the prompt comes up, before the name is asked.
-    setAccessibleDescription(Label1->text());
+    // The caption labels the field: a screen reader then says it with the
+    // field, and the dialog's own words are the first sentence alone.
+    Label2->setBuddy(edName);
     BitBtn1 = MakeOkButton(this, QRect(116, 96, 81, 33));
     setTabOrder(edName, BitBtn1);
 }

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A plain widget that is a program's main window is a frame to screen
-// readers (Qt gives a bare QWidget the role of a filler).
+// What screen readers are told of windows and of the parts of a window that
+// Qt's own accessible interfaces present amiss.
 
 class QWidget;
 
 namespace pairlark {
 
+// A plain widget that is a program's main window is a frame to screen
+// readers (Qt gives a bare QWidget the role of a filler).
 void MarkAsFrame(QWidget* window);
+
+// Keeps a widget out of what screen readers present, as ARIA's aria-hidden
+// does: for decoration, and for a caption whose words another object
+// already says (Orca's flat review would read them twice). Not for a
+// QLabel, which Qt's own factory answers for: a TLabel (label.h).
+void HideFromScreenReaders(QWidget* w);
 
 }  // namespace pairlark

@@ -332,8 +332,31 @@ private slots:
         QAccessibleInterface* field = Of(f.dlgAskName->edName);
         QCOMPARE(field->role(), QAccessible::EditableText);
         QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Enter your name"));
-        QCOMPARE(Of(f.dlgAskName.get())->text(QAccessible::Description),
-                 QStringLiteral("You've made the best score for this size board!"));
+        // The caption is the field's label, not a sentence of the dialog's
+        // own, and nothing says the first sentence a second time.
+        const auto labels = field->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Enter your name:"));
+        QVERIFY(Of(f.dlgAskName.get())->text(QAccessible::Description).isEmpty());
+    }
+
+    // What a screen reader's review of the window reads of a panel: its
+    // children that are shown to it, or else the panel's own name.
+    void thePanelsSayEachTextOnce()
+    {
+        FormFixture f({}, "[Scores]\nScore9=12\n");
+        f.Activate();
+        const auto shown = [](QWidget* panel) {
+            QStringList names;
+            QAccessibleInterface* p = Of(panel);
+            for (int i = 0; i < p->childCount(); ++i)
+                if (!p->child(i)->state().invisible)
+                    names << p->child(i)->text(QAccessible::Name);
+            return names;
+        };
+        QCOMPARE(shown(f.scoreBox()), (QStringList{"Found: 0", "Tries: 0", "Best score: 12"}));
+        QCOMPARE(shown(f.findBox()), QStringList());
+        QVERIFY(NameOf(f.findBox()).startsWith(QStringLiteral("Find: ")));
     }
 };
 

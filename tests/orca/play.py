@@ -34,8 +34,9 @@ class Speech:
         data = data[:data.rfind(b"\n") + 1]  # whole lines only
         self.offset += len(data)
         text = data.decode("utf-8", errors="replace")
-        # A line: SPEECH OUTPUT: 'the text'{the voice}
-        for m in re.finditer(r"SPEECH OUTPUT: '(.*)' ?(?:\{.*\})?$", text, re.M):
+        # A line: SPEECH OUTPUT: 'the text'{the voice}, or with the voice in
+        # [ ] where flat review speaks.
+        for m in re.finditer(r"SPEECH OUTPUT: '(.*)' ?(?:\[?\{.*\}\]?)?$", text, re.M):
             self.lines.append(m.group(1))
         return self.lines
 
@@ -137,6 +138,30 @@ def main():
         said = speech.wait(start, lambda s: re.search(r"\b(covered|found)\b", s), "a square's name")
         check(True, f"entering the board names the square: {said!r}")
 
+        # Where Am I (the keypad's Enter): the square's place once, and the
+        # item to find.
+        time.sleep(TICK)
+        mark = speech.mark()
+        key("KP_Enter")
+        said = speech.wait(mark, lambda s: f"Find: {target()}" in s, "the item to find in Where Am I")
+        places = re.findall(r"\brow\b", said)
+        check(len(places) == 1, f"Where Am I names the square once and the item to find: {said!r}")
+
+        # Flat review, line by line (the keypad's Page Up: the next line):
+        # each counter once, with its value.
+        mark = speech.mark()
+        for _ in range(8):
+            key("KP_Page_Up")
+            time.sleep(0.3)
+        said = speech.wait(mark, lambda s: "Best score:" in s, "the counters in flat review")
+        lines = speech.since(mark)
+        for counter in ("Found: 0", "Tries: 0"):
+            check(counter in lines, f"flat review reads {counter!r} as a line of its own: {said!r}")
+        check("Found: Found:" not in said, f"flat review reads no caption twice: {said!r}")
+        # Back to the square the keys act on, out of flat review.
+        key("KP_Subtract")
+        time.sleep(TICK)
+
         known = {}  # (row, column) -> item
         found = set()
         uncoverings = finds = 0
@@ -192,6 +217,10 @@ def main():
                 # The end: "All done!", or the name prompt of a new best score.
                 said = speech.wait(mark, lambda s: "All done!" in s or "best score" in s, "the end of the game")
                 check(True, f"the end of the game is told: {said!r}")
+                time.sleep(TICK)
+                said = " | ".join(speech.since(mark))
+                told = said.count("You've made the best score")
+                check(told <= 1, f"the name prompt's sentence is heard once ({told} times): {said!r}")
         check(finds == rows * cols, f"all {finds} squares found in {uncoverings} uncoverings")
 
     except Failure as e:
