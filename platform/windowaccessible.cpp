@@ -9,14 +9,11 @@ namespace pairlark {
 namespace {
 
 // What a widget asks of the factory below; read when Qt makes the widget's
-// accessible interface.
+// accessible interface, so it is set before the widget's first
+// accessibility event (Qt's AT-SPI bridge turns active only once the event
+// loop runs).
 constexpr char kKindProperty[] = "pairlarkAccessible";
 enum class Kind { Frame = 1, Hidden };
-
-class FrameWidget : public QAccessibleWidget {
-public:
-    explicit FrameWidget(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
-};
 
 class HiddenWidget : public QAccessibleWidget {
 public:
@@ -35,23 +32,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     if (!w)
         return nullptr;
     switch (Kind(w->property(kKindProperty).toInt())) {
-    case Kind::Frame: return w->isWindow() ? new FrameWidget(w) : nullptr;
+    case Kind::Frame: return w->isWindow() ? new QAccessibleWidget(w, QAccessible::Window) : nullptr;
     case Kind::Hidden: return new HiddenWidget(w);
     }
     return nullptr;
-}
-
-bool Ours(QAccessibleInterface* i) { return dynamic_cast<FrameWidget*>(i) || dynamic_cast<HiddenWidget*>(i); }
-
-// Qt makes an object's interface at its first accessibility event (a
-// label's text set, say) while a screen reader listens, and keeps it: one
-// made before the factory could answer is dropped, for the next to come
-// from the factory.
-void Renew(QObject* o)
-{
-    if (QAccessible::isActive())
-        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(o); made && !Ours(made))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void InstallFactory()
@@ -64,7 +48,6 @@ void Mark(QWidget* w, Kind kind)
 {
     InstallFactory();
     w->setProperty(kKindProperty, int(kind));
-    Renew(w);
 }
 
 }  // namespace
