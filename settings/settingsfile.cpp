@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/regularfile.h"
 
@@ -48,20 +51,110 @@ bool MakeFolders(const QString& folder)
     return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(folder).isDir();
 }
 
-// QSaveFile writes into "Plark.Ini.XXXXXX" beside the file; a save killed
-// before its rename leaves that behind. Called under the lock, when no save
-// of ours is under way.
+// A save writes the new file under ".Plark.Ini.saving.XXXXXX" beside it
+// and renames it over the old one (WriteAnew). A name of the game's own:
+// QSaveFile's "Plark.Ini.XXXXXX" may also be a copy of the player's
+// ("Plark.Ini.backup"), and could not be told from a killed save's
+// leftover.
+QString SavingPrefix(const QFileInfo& target)
+{
+    return QLatin1Char('.') + target.fileName() + QStringLiteral(".saving.");
+}
+
+// Removes what saves killed before their rename left. Called under the lock,
+// when no save of ours is under way.
 void RemoveLeftovers(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName())
-                                                                         + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QFileInfo info(fileName);
+    if (info.isSymLink())
+        info = QFileInfo(info.symLinkTarget());
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(QRegularExpression::escape(SavingPrefix(info))
+                                                                         + QStringLiteral("[A-Za-z0-9]{6}")));
     const QDir dir = info.absoluteDir();
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!pattern.match(f.fileName()).hasMatch() || f.isSymLink())
             continue;
         QFile::remove(f.absoluteFilePath());
     }
+}
+
+// QLockFile takes a lock over from a holder that has ended under a second
+// lock, "<lock>.rmlock", made the same way. A save killed in that moment
+// leaves it behind, and until it is 30 s old every later save waits on it
+// in vain and the next takeover leaves a ".rmlock.rmlock". These are
+// removed before each save: QLockFile::removeStaleLockFile takes a lock
+// file away only when no running process holds it.
+void RemoveEndedTakeoverLocks(const QString& lockName)
+{
+    const QFileInfo info(lockName);
+    const QDir dir = info.absoluteDir();
+    QStringList names = dir.entryList({info.fileName() + QStringLiteral(".rmlock*")}, QDir::Files | QDir::Hidden);
+    // The longest first: each guards the taking over of the one it extends.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& name : names)
+        QLockFile(dir.filePath(name)).removeStaleLockFile();
+}
+
+// Writes text as the file anew: into a new file beside it, synced to disk,
+// then renamed over the old one, so that any reader finds the old file or
+// the new one whole. Through a symbolic link the file it names is written,
+// and a file this process may not write is not replaced, as with QSaveFile.
+// keepMode: the old file's mode, which the new one takes; a new file gets
+// 0666 less the umask.
+Failure WriteAnew(const QString& fileName, const std::string& text, std::optional<mode_t> keepMode)
+{
+    QFileInfo info(fileName);
+    if (info.isSymLink())
+        info = QFileInfo(info.symLinkTarget());
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    if (keepMode && ::access(target.constData(), W_OK) != 0)
+        return Failure(qt_error_string(errno));
+    const QString prefix = info.absoluteDir().filePath(SavingPrefix(info));
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        QString name = prefix;
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+        temp = QFile::encodeName(name);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return Failure(qt_error_string(errno));
+    }
+    if (fd < 0)
+        return Failure(qt_error_string(EEXIST));
+    const auto failed = [&](int cause) {
+        ::close(fd);
+        ::unlink(temp.constData());
+        return Failure(qt_error_string(cause));
+    };
+    // The new file takes the old one's mode: a read-only file stays read-only.
+    if (keepMode && ::fchmod(fd, *keepMode & 07777) != 0)
+        return failed(errno);
+    // A write cut short is followed by one for the rest, which then fails
+    // with the reason (a full disk, a file size limit).
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return failed(n < 0 ? errno : EIO);
+        done += size_t(n);
+    }
+    if (::fsync(fd) != 0)
+        return failed(errno);
+    if (::close(fd) != 0) {
+        const int cause = errno;
+        ::unlink(temp.constData());
+        return Failure(qt_error_string(cause));
+    }
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        const int cause = errno;
+        ::unlink(temp.constData());
+        return Failure(qt_error_string(cause));
+    }
+    return std::nullopt;
 }
 
 struct Read {
@@ -83,6 +176,7 @@ template <typename Make> Failure Save(const QString& fileName, Make make)
                         .arg(QDir::toNativeSeparators(folder)));
     QLockFile lock(fileName + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
+    RemoveEndedTakeoverLocks(lock.fileName());
     if (!lock.tryLock(kLockWaitMs))
         return fail(lock.error() == QLockFile::LockFailedError
                         ? QCoreApplication::translate("pairlark::SaveSettings", "Another program kept it locked.")
@@ -121,27 +215,7 @@ template <typename Make> Failure Save(const QString& fileName, Make make)
         return fail(QCoreApplication::translate(
             "pairlark::SaveSettings",
             "It would grow larger than 16 MB, more than the game reads, so it is left as it is."));
-    QSaveFile f(fileName);
-    // Unbuffered, so that a failed write reports its cause (a full disk, a
-    // file size limit) at once instead of a later flush reporting none.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(f.errorString());
-    // The new file takes the old one's mode: a read-only file stays read-only.
-    if (existed && ::fchmod(f.handle(), old.st_mode & 07777) != 0)
-        return fail(qt_error_string());
-    // A write cut short is followed by one for the rest, which then fails
-    // with the reason. Without a commit the old file stays.
-    qint64 done = 0;
-    const auto size = qint64(text.size());
-    while (done < size) {
-        const qint64 n = f.write(text.data() + done, size - done);
-        if (n <= 0)
-            return fail(f.errorString());
-        done += n;
-    }
-    if (!f.commit())
-        return fail(f.errorString());
-    return std::nullopt;
+    return WriteAnew(fileName, text, existed ? std::optional<mode_t>(old.st_mode) : std::nullopt);
 }
 
 }  // namespace

@@ -548,9 +548,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
-        const QStringList left = {QStringLiteral("Plark.Ini.aB3dE9"), QStringLiteral("Plark.Ini.ZZZZZZ")};
-        const QStringList kept = {QStringLiteral("Plark.Ini.bak"), QStringLiteral("Plark.Ini.aB3dE9x"),
-                                  QStringLiteral("Plark.Ini.a-3dE9"), QStringLiteral("Other.Ini.aB3dE9")};
+        const QStringList left = {QStringLiteral(".Plark.Ini.saving.aB3dE9"),
+                                  QStringLiteral(".Plark.Ini.saving.ZZZZZZ")};
+        // The player's own copies stay, whatever their names.
+        const QStringList kept = {QStringLiteral("Plark.Ini.backup"),
+                                  QStringLiteral("Plark.Ini.aB3dE9"),
+                                  QStringLiteral("Plark.Ini.bak"),
+                                  QStringLiteral(".Plark.Ini.saving.aB3dE9x"),
+                                  QStringLiteral(".Plark.Ini.saving.a-3dE9"),
+                                  QStringLiteral(".Other.Ini.saving.aB3dE9")};
         for (const QString& name : left + kept)
             WriteAll(dir.filePath(name), "[Settings]\nRows=1\n");
         QCOMPARE(SaveSettings(file, Unusual(0).s, Unusual(0).b), std::nullopt);
