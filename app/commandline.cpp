@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+#include <vector>
 
+#include "app/translations.h"
 #include "dialogs/about.h"
 
 namespace pairlark {
@@ -50,6 +52,24 @@ void Print(FILE* to, const QString& text)
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[])
 {
+    // Nothing to answer: the game starts at once, with no application
+    // object made and dropped before its own.
+    if (argc < 2)
+        return std::nullopt;
+    // Qt's texts and the game's come through the translators installed in
+    // an application object, which the answer needs for as long as it
+    // takes; the game makes its own afterwards. QCoreApplication may take
+    // arguments out of the list it is given: it is given a copy.
+    // Its first is the program's name as the player types it, which the
+    // help shows whatever path started it.
+    char name[] = "pairlark";
+    std::vector<char*> copy(argv, argv + argc);
+    copy[0] = name;
+    copy.push_back(nullptr);
+    int copyCount = argc;
+    const QCoreApplication answering(copyCount, copy.data());
+    const GameTranslations translations;
+
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -75,8 +95,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
         return kUsageError;
     }
     if (parser.isSet(help)) {
-        // Without an application object the parser knows no program name.
-        Print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("pairlark")));
+        Print(stdout, parser.helpText());
         return 0;
     }
     if (parser.isSet(version)) {

@@ -14,11 +14,19 @@ const QString kFolder = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("pairlark_");
 }  // namespace
 
-GameTranslations::GameTranslations(const QLocale& locale)
+std::unique_ptr<QTranslator> LoadGameTranslator(const QLocale& locale)
 {
     auto game = std::make_unique<QTranslator>();
     // Tries each of the desktop's languages in order ("de-AT", "de", ...).
     if (!game->load(locale, QStringLiteral("pairlark"), QStringLiteral("_"), kFolder))
+        return nullptr;
+    return game;
+}
+
+GameTranslations::GameTranslations(const QLocale& locale)
+{
+    auto game = LoadGameTranslator(locale);
+    if (!game)
         return;
     QCoreApplication::installTranslator(game.get());
     game_ = std::move(game);

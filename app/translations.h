@@ -34,6 +34,11 @@ private:
     std::unique_ptr<QTranslator> qt_;
 };
 
+// The game's translation for the first of locale's languages it has, loaded
+// but not installed; nullptr for English. QTranslator needs no application
+// object: this is also what translates what is said before one exists.
+std::unique_ptr<QTranslator> LoadGameTranslator(const QLocale& locale = QLocale::system());
+
 // The languages the program has, as their .qm files name them, sorted.
 QStringList GameLanguages();
 

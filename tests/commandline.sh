@@ -56,6 +56,14 @@ run
 check '[ "$rc" -eq 1 ] && [ -z "$out" ] && [ "$(lines "$err")" -eq 1 ] && [[ "$err" == "pairlark: cannot open a display: "* ]]' \
   "no display: one line and exit 1"
 
+# In the player's language: the game's texts and Qt's own.
+LANGUAGE=de LANG=C.UTF-8 run --help
+check '[ "$rc" -eq 0 ] && [[ "$out" == "Aufruf: pairlark [Optionen]"* ]] && [[ "$out" == *"Zeigt diese Hilfe und beendet das Programm."* ]]' \
+  "--help in German"
+LANGUAGE=de LANG=C.UTF-8 run
+check '[ "$rc" -eq 1 ] && [ "$err" = "pairlark: Die Anzeige lässt sich nicht öffnen: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt" ]' \
+  "no display, in German"
+
 # A display that names no X server.
 n=1000
 while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
