@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QTimer>
 #include <QToolTip>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/display.h"
 #include "app/firstframe.h"
@@ -21,6 +23,8 @@ namespace pairlark {
 namespace {
 
 constexpr int kVoiceAfterFirstFrameMs = 300;
+// How long the end of the game waits for the voice's engine to go.
+constexpr int kVoiceEndMs = 1000;
 
 }  // namespace
 
@@ -81,6 +85,16 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     form.activateWindow();
     const int result = app.exec();
     form.SetSpeech(nullptr);
+    // A speech server that stopped answering must not keep the game alive
+    // once its windows are gone. Nothing is left to save: the settings file
+    // is written when Setup is confirmed and when the best scores close.
+    if (!voice.Stop(kVoiceEndMs)) {
+        // Only the game's own streams: a stream of the speech library's
+        // own is held by its thread's reading, and fflush(nullptr) waits for it.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(result);
+    }
     return result;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/texttospeech.h"
 
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMetaEnum>
@@ -18,6 +19,8 @@ Q_LOGGING_CATEGORY(lcSpeech, "pairlark.speech", QtInfoMsg)
 namespace {
 
 constexpr int kLongestStartMs = 5000;
+// How long the end of a voice may wait for its engine to go.
+constexpr int kLongestEndMs = 1000;
 
 QString StateName(QTextToSpeech::State s)
 {
@@ -133,39 +136,56 @@ private:
 
 TextToSpeechVoice::TextToSpeechVoice(const QStringList& engines, const QString& language, QObject* parent)
     : QObject(parent)
+    , thread_(new QThread)
     , host_(new SpeechEngineHost(engines, language))
 {
-    thread_.setObjectName(QStringLiteral("speech"));
-    host_->moveToThread(&thread_);
+    thread_->setObjectName(QStringLiteral("speech"));
+    host_->moveToThread(thread_);
     connect(host_, &SpeechEngineHost::EngineChosen, this, &TextToSpeechVoice::EngineChosen);
     connect(host_, &SpeechEngineHost::StateChanged, this, &TextToSpeechVoice::StateChanged);
 }
 
 TextToSpeechVoice::~TextToSpeechVoice()
 {
+    if (!Stop(kLongestEndMs))
+        qCWarning(lcSpeech) << "the speech engine did not end; it is left to the end of the program";
+}
+
+bool TextToSpeechVoice::Stop(int waitMs)
+{
+    if (!thread_)
+        return true;
     if (!started_) {
         delete host_;
-        return;
+    } else if (host_) {
+        // The engine goes with its host, which goes when the thread ends:
+        // an object deleted later in a thread whose loop has ended is
+        // deleted as the thread finishes.
+        host_->deleteLater();
+        thread_->quit();
     }
-    // The engine goes with its thread.
-    QMetaObject::invokeMethod(
-        host_, [h = host_] { delete h; }, Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
+    host_ = nullptr;
+    if (started_ && !thread_->wait(QDeadlineTimer(waitMs)))
+        return false;
+    delete thread_;
+    thread_ = nullptr;
+    return true;
 }
 
 void TextToSpeechVoice::Start()
 {
     if (started_)
         return;
+    if (!host_)
+        return;
     started_ = true;
-    thread_.start();
+    thread_->start();
     QMetaObject::invokeMethod(host_, [h = host_] { h->Make(); });
 }
 
 void TextToSpeechVoice::Say(const QString& sentence)
 {
-    if (sentence.isEmpty())
+    if (sentence.isEmpty() || !host_)
         return;
     // Before Start the call waits in the thread's queue, behind nothing:
     // Make runs after it and speaks whatever came last.

@@ -27,6 +27,12 @@ public:
     void Start();
     void Say(const QString& sentence) override;
 
+    // Ends the engine and its thread, waiting at most waitMs: true once they
+    // have ended. An engine stuck in its speech server (a speech-dispatcher
+    // that takes the connection and never answers) is left running; a later
+    // call waits again. Nothing is said after it.
+    bool Stop(int waitMs);
+
     // The engine reports (on this object's thread). Known states: "Ready",
     // "Speaking", "Paused", "Error".
 signals:
@@ -34,7 +40,7 @@ signals:
     void StateChanged(const QString& state);
 
 private:
-    QThread thread_;
+    QThread* thread_;  // not deleted while it runs: Qt aborts on a running QThread deleted
     SpeechEngineHost* host_;
     bool started_ = false;
 };

@@ -22,7 +22,7 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 mkdir -m 700 "$tmp/silent"
 XDG_RUNTIME_DIR=$tmp/silent PULSE_SERVER=unix:$tmp/silent/none "$test_exe" \
-  withoutAudioTheGameIsSilent aLanguageNoEngineSpeaksIsSilent
+  withoutAudioTheGameIsSilent aLanguageNoEngineSpeaksIsSilent aSpeechServerThatNeverAnswersDoesNotHoldTheEnd
 
 start_null_sink "$tmp/pulse"
 "$test_exe" aSentenceIsSpokenWhileTheGamePlaysOn

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's voice on a real engine (Flite): run by speech_engine.sh, which
 // gives it a PulseAudio server with a null sink, or none at all.
+#include <QLocalServer>
+#include <QTextToSpeech>
 #include <QtTest>
 
 #include "app/texttospeech.h"
@@ -95,6 +97,31 @@ private slots:
         QCOMPARE(f.board().TryCount, int16_t(1));
         QVERIFY(!events.contains(QStringLiteral("Speaking")));
         QVERIFY(f.shown.empty());
+    }
+
+    // A speech-dispatcher that takes the connection and never answers holds
+    // the engine's making for ever: the end of the voice waits for it only
+    // as long as it was told, and the engine ends once the server goes.
+    void aSpeechServerThatNeverAnswersDoesNotHoldTheEnd()
+    {
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+            QSKIP("Qt TextToSpeech's speech-dispatcher plugin is not installed");
+        QTemporaryDir dir;
+        auto* deaf = new QLocalServer;
+        QVERIFY(deaf->listen(dir.filePath(QStringLiteral("speechd.sock"))));
+        const QByteArray before = qgetenv("SPEECHD_ADDRESS");
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(deaf->fullServerName()));
+        TextToSpeechVoice voice({QStringLiteral("speechd")}, QStringLiteral("en"));
+        voice.Start();
+        voice.Say(QStringLiteral("Find the banana."));
+        QTRY_VERIFY_WITH_TIMEOUT(deaf->hasPendingConnections(), 10000);
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(!voice.Stop(300));
+        QVERIFY2(waited.elapsed() < 3000, qPrintable(QString::number(waited.elapsed())));
+        qputenv("SPEECHD_ADDRESS", before);
+        delete deaf;  // the engine's reading fails, and its thread ends
+        QVERIFY(voice.Stop(20000));
     }
 
     // No engine has a voice for the language: nothing is made, nothing said.
