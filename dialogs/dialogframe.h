@@ -18,4 +18,10 @@ void SetUpDialogFrame(QDialog* dialog, const QString& caption, QSize client);
 QPushButton* MakeOkButton(QDialog* dialog, const QRect& geometry, const QString& caption = QString());
 void CentreOnScreen(QWidget* window);
 
+// Puts window beside other, at its top: to its right, else to its left,
+// where the screen has room for it whole; else against the screen's edge on
+// the side with more room (the left one when both have about as much), over
+// as little of other as it can; else (other fills the screen) centres it.
+void PlaceBeside(QWidget* window, const QWidget* other);
+
 }  // namespace pairlark

@@ -78,7 +78,7 @@ void THelpWindow::showEvent(QShowEvent* e)
     // Where it was put, or moved, the last time it was up.
     if (!placed_) {
         placed_ = true;
-        CentreOnScreen(this);
+        PlaceBeside(this, parentWidget());
     }
     QDialog::showEvent(e);
     Text->setFocus();

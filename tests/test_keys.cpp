@@ -281,6 +281,19 @@ private slots:
         QVERIFY(!help.isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(help.windowTitle(), QStringLiteral("Pairlark Help"));
+        // Beside the game: over no more of it than the screen makes it.
+        const QRect game = f.mainWindow()->frameGeometry();
+        const QRect room = help.screen()->availableGeometry();
+        const int side = std::max(game.left() - room.left(), room.right() - game.right());
+        const int least = std::max(0, help.frameGeometry().width() - side + 8);
+        QVERIFY2(help.frameGeometry().intersected(game).width() <= least,
+                 qPrintable(QStringLiteral("help at %1,%2, game at %3,%4 %5x%6")
+                                .arg(help.x())
+                                .arg(help.y())
+                                .arg(game.x())
+                                .arg(game.y())
+                                .arg(game.width())
+                                .arg(game.height())));
         const QString text = help.Text->toPlainText();
         for (const QString& part : {QStringLiteral("How to play"), QStringLiteral("Ctrl+N"), QStringLiteral("F1"),
                                     QStringLiteral("Setup..."), QDir::toNativeSeparators(f.settingsFile)})
