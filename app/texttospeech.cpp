@@ -174,9 +174,7 @@ bool TextToSpeechVoice::Stop(int waitMs)
 
 void TextToSpeechVoice::Start()
 {
-    if (started_)
-        return;
-    if (!host_)
+    if (started_ || !host_)  // once, and never after Stop
         return;
     started_ = true;
     thread_->start();

@@ -61,13 +61,19 @@ QString SavingPrefix(const QFileInfo& target)
     return QLatin1Char('.') + target.fileName() + QStringLiteral(".saving.");
 }
 
+// The file a save writes: through a symbolic link, the file it names, as
+// QSaveFile does.
+QFileInfo WrittenFile(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    return info.isSymLink() ? QFileInfo(info.symLinkTarget()) : info;
+}
+
 // Removes what saves killed before their rename left. Called under the lock,
 // when no save of ours is under way.
 void RemoveLeftovers(const QString& fileName)
 {
-    QFileInfo info(fileName);
-    if (info.isSymLink())
-        info = QFileInfo(info.symLinkTarget());
+    const QFileInfo info = WrittenFile(fileName);
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(QRegularExpression::escape(SavingPrefix(info))
                                                                          + QStringLiteral("[A-Za-z0-9]{6}")));
     const QDir dir = info.absoluteDir();
@@ -97,15 +103,12 @@ void RemoveEndedTakeoverLocks(const QString& lockName)
 
 // Writes text as the file anew: into a new file beside it, synced to disk,
 // then renamed over the old one, so that any reader finds the old file or
-// the new one whole. Through a symbolic link the file it names is written,
-// and a file this process may not write is not replaced, as with QSaveFile.
-// keepMode: the old file's mode, which the new one takes; a new file gets
-// 0666 less the umask.
+// the new one whole (WrittenFile). A file this process may not write is not
+// replaced, as with QSaveFile. keepMode: the old file's mode, which the new
+// one takes; a new file gets 0666 less the umask.
 Failure WriteAnew(const QString& fileName, const std::string& text, std::optional<mode_t> keepMode)
 {
-    QFileInfo info(fileName);
-    if (info.isSymLink())
-        info = QFileInfo(info.symLinkTarget());
+    const QFileInfo info = WrittenFile(fileName);
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     if (keepMode && ::access(target.constData(), W_OK) != 0)
         return Failure(qt_error_string(errno));
