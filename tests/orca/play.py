@@ -199,8 +199,16 @@ def main():
                 known[spot] = want
             else:
                 known[spot] = item
-                said = speech.wait(mark, lambda s: item in s, f"the item uncovered, {item!r}")
-                check(True, f"uncovering says {item!r}: {said!r}")
+                if len(found) == rows * cols - 1:
+                    # The last square: the game's check may end the game
+                    # within a tick, and Orca then drops the square's news
+                    # for the end dialog's focus, checked below.
+                    said = speech.wait(mark, lambda s: item in s or "All done!" in s or "best score" in s,
+                                       f"the last item uncovered, {item!r}, or the end")
+                    check(True, f"the last uncovering says {item!r} or the end at once: {said!r}")
+                else:
+                    said = speech.wait(mark, lambda s: item in s, f"the item uncovered, {item!r}")
+                    check(True, f"uncovering says {item!r}: {said!r}")
             if known.get(spot) != want:
                 time.sleep(TICK)
                 continue
