@@ -164,11 +164,7 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(pare
     connect(btnColors, &QPushButton::clicked, this, [this] { btnColorsClick(); });
     connect(btnScores, &QPushButton::clicked, this, [this] { btnScoresClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
-    InstallGameKeys(this, {[this] { BitBtn1Click(); }, [this] { btnExitClick(); },
-                           [this] {
-        if (HelpWindow)
-            HelpWindow->Open();
-                           }});
+    InstallGameKeys(this, {[this] { BitBtn1Click(); }, [this] { btnExitClick(); }, [this] { OpenHelp(); }});
 
     // The group boxes hold nothing that takes the focus.
     setTabOrder(GameGrid, BitBtn1);
@@ -466,6 +462,13 @@ void TGameForm::btnExitClick()
                    TMsgDlgButtons::YesNo)
         == mrYes)
         close();
+}
+
+void TGameForm::OpenHelp()
+{
+    if (!HelpWindow)
+        HelpWindow = new THelpWindow(SettingsFileName, this);
+    HelpWindow->Open();
 }
 
 }  // namespace pairlark

@@ -88,7 +88,6 @@ private:
     TAboutBox* AboutBox = nullptr;
     TdlgColors* dlgColors = nullptr;
     TdlgScores* dlgScores = nullptr;
-    THelpWindow* HelpWindow = nullptr;
 
     // Seams for tests: the generator and the screen width.
     void SetRandomSource(RandomSource* rng) { rng_ = rng ? rng : &ownRng_; }
@@ -118,6 +117,9 @@ private:
     void btnColorsClick();
     void btnScoresClick();
     void btnExitClick();
+    // F1: the help window, made the first time it is asked for (nothing in
+    // the game needs it before) and kept for the run.
+    void OpenHelp();
 
     void EndOfGame();
     void RepaintSquare(int16_t cell);
@@ -131,6 +133,7 @@ private:
     TimeSeededRandom ownRng_;
     RandomSource* rng_ = &ownRng_;
     Speech* speech_ = nullptr;
+    THelpWindow* HelpWindow = nullptr;  // a child of this window
     int16_t boardAreaWidth_ = 0;
     int16_t boardAreaHeight_ = 0;
     bool activated_ = false;

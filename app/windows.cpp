@@ -13,12 +13,10 @@ GameWindows CreateGameWindows(const FileLocations& files)
     w.dlgScores = std::make_unique<TdlgScores>(
         form->BestScores, form->Settings, [form] { form->SaveSettings(); }, form);
     w.dlgAskName = std::make_unique<TdlgAskName>(form);
-    w.HelpWindow = std::make_unique<THelpWindow>(form->SettingsFileName, form);
     w.dlgScores->dlgAskName = w.dlgAskName.get();
     form->AboutBox = w.AboutBox.get();
     form->dlgColors = w.dlgColors.get();
     form->dlgScores = w.dlgScores.get();
-    form->HelpWindow = w.HelpWindow.get();
     return w;
 }
 

@@ -9,7 +9,6 @@
 #include "dialogs/about.h"
 #include "dialogs/askname.h"
 #include "dialogs/colorset.h"
-#include "dialogs/helpwindow.h"
 #include "dialogs/scores.h"
 
 namespace pairlark {
@@ -22,13 +21,12 @@ struct GameWindows {
     std::unique_ptr<TdlgColors> dlgColors;
     std::unique_ptr<TdlgScores> dlgScores;
     std::unique_ptr<TdlgAskName> dlgAskName;
-    std::unique_ptr<THelpWindow> HelpWindow;
 };
 
 // The main window first (which loads the pictures and seeds the
 // generator), then the about box, the setup dialog, the best-scores dialog
-// and the name prompt, and last the help window, each given what it works
-// on; files: where the settings file and the pictures are.
+// and the name prompt, each given what it works on; files: where the
+// settings file and the pictures are.
 GameWindows CreateGameWindows(const FileLocations& files = {});
 
 }  // namespace pairlark

@@ -29,6 +29,7 @@
 
 #include "app/speech.h"
 #include "app/windows.h"
+#include "dialogs/helpwindow.h"
 #include "model/board.h"
 #include "platform/drawgrid.h"
 #include "platform/messagebox.h"
@@ -71,7 +72,6 @@ public:
     }
     ~FormFixture()
     {
-        helpWindow.reset();
         dlgAskName.reset();
         dlgScores.reset();
         dlgColors.reset();
@@ -255,6 +255,14 @@ public:
     void SaveSettings() { form->SaveSettings(); }
     void SetSpeech(Speech* speech) { form->SetSpeech(speech); }
     QString SquareName(int col, int row) const { return form->GameGridCellName(col, row); }
+    // The help window once F1 has made it; none before.
+    THelpWindow* HelpWindow() const { return form->HelpWindow; }
+    // What F1 does: the help window, made if need be, shown.
+    THelpWindow* OpenHelp()
+    {
+        form->OpenHelp();
+        return form->HelpWindow;
+    }
 
     QString StyleColorOfTries() const { return form->lblTries->palette().color(QPalette::WindowText).name(); }
 
@@ -270,7 +278,6 @@ public:
     std::unique_ptr<TdlgColors>& dlgColors = windows.dlgColors;
     std::unique_ptr<TdlgScores>& dlgScores = windows.dlgScores;
     std::unique_ptr<TdlgAskName>& dlgAskName = windows.dlgAskName;
-    std::unique_ptr<THelpWindow>& helpWindow = windows.HelpWindow;
 
 private:
     static QByteArray CurrentTest()

@@ -90,7 +90,7 @@ QWidget* WindowNamed(FormFixture& f, const QString& name)
         return f.dlgScores.get();
     if (name == QLatin1String("name prompt"))
         return f.dlgAskName.get();
-    return f.helpWindow.get();
+    return f.OpenHelp();
 }
 
 }  // namespace
@@ -135,9 +135,9 @@ private slots:
             QCOMPARE(f.shown[0].request.buttons, TMsgDlgButtons::YesNo);
             QVERIFY(f.mainWindow()->isVisible());  // answered No
         }
-        QCOMPARE(f.helpWindow->isVisible(), effect == int(Effect::Help));
+        QCOMPARE(f.HelpWindow() && f.HelpWindow()->isVisible(), effect == int(Effect::Help));
         if (effect == int(Effect::Help))
-            QVERIFY(QTest::qWaitForWindowActive(f.helpWindow.get()));
+            QVERIFY(QTest::qWaitForWindowActive(f.HelpWindow()));
     }
 
     // Yes to the question the key asks ends the game, as the Exit button does.
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(triesUnder, QStringLiteral("1"));
         QVERIFY(asked.empty());
         QVERIFY(f.shown.empty());
-        QVERIFY(!f.helpWindow->isVisible());
+        QVERIFY(!f.HelpWindow() || !f.HelpWindow()->isVisible());
         QVERIFY(f.mainWindow()->isVisible());
         QCOMPARE(f.lblTries()->text(), QStringLiteral("1"));
     }
@@ -274,8 +274,9 @@ private slots:
     {
         FormFixture f;
         f.Activate();
-        THelpWindow& help = *f.helpWindow;
         FormFixture::PressKey(f.grid(), Qt::Key_F1);
+        QVERIFY(f.HelpWindow());
+        THelpWindow& help = *f.HelpWindow();
         QVERIFY(help.isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&help));
         QVERIFY(!help.isModal());
@@ -309,6 +310,7 @@ private slots:
 
         // F1 again brings the one help window to the front.
         FormFixture::PressKey(f.grid(), Qt::Key_F1);
+        QCOMPARE(f.HelpWindow(), &help);
         QVERIFY(QTest::qWaitForWindowActive(&help));
         FormFixture::PressKey(&help, Qt::Key_Escape);
         QVERIFY(!help.isVisible());

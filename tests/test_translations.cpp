@@ -32,7 +32,7 @@ namespace {
 QList<QWidget*> ShowWindows(FormFixture& f)
 {
     const QList<QWidget*> windows = {f.form.get(),      f.dlgColors.get(),  f.aboutBox.get(),
-                                     f.dlgScores.get(), f.dlgAskName.get(), f.helpWindow.get()};
+                                     f.dlgScores.get(), f.dlgAskName.get(), f.OpenHelp()};
     for (QWidget* w : windows)
         w->show();
     QCoreApplication::processEvents();
