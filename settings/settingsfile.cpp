@@ -128,7 +128,8 @@ Failure WriteAnew(const QString& fileName, const std::string& text, std::optiona
     if (fd < 0)
         return Failure(qt_error_string(EEXIST));
     const auto failed = [&](int cause) {
-        ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         ::unlink(temp.constData());
         return Failure(qt_error_string(cause));
     };
@@ -147,16 +148,10 @@ Failure WriteAnew(const QString& fileName, const std::string& text, std::optiona
     }
     if (::fsync(fd) != 0)
         return failed(errno);
-    if (::close(fd) != 0) {
-        const int cause = errno;
-        ::unlink(temp.constData());
-        return Failure(qt_error_string(cause));
-    }
-    if (::rename(temp.constData(), target.constData()) != 0) {
-        const int cause = errno;
-        ::unlink(temp.constData());
-        return Failure(qt_error_string(cause));
-    }
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 || ::rename(temp.constData(), target.constData()) != 0)
+        return failed(errno);
     return std::nullopt;
 }
 
