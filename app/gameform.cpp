@@ -16,9 +16,9 @@
 #include "app/gamekeys.h"
 #include "app/speech.h"
 #include "dialogs/about.h"
-#include "dialogs/colorset.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/scores.h"
+#include "dialogs/setup.h"
 #include "drawing/drawing.h"
 #include "drawing/glyphs.h"
 #include "model/accessiblenames.h"
@@ -106,81 +106,81 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(pare
     MarkAsFrame(this);
     resize(kClientWidth, kClientHeight);
 
-    GameGrid = new TDrawGrid(this);
-    GameGrid->setGeometry(16, 8, 420, 409);
-    GameGrid->SetColCount(3);
-    GameGrid->SetRowCount(3);
-    GameGrid->SetDefaultCellSize(64, 64);
-    GameGrid->OnDrawCell = [this](int c, int r, const TRect& rect) { GameGridDrawCell(c, r, rect); };
-    GameGrid->OnSelectCell = [this](int c, int r, bool& can) { GameGridSelectCell(c, r, can); };
-    GameGrid->OnCellName = [this](int c, int r) { return GameGridCellName(c, r); };
-    GameGrid->setAccessibleName(QCoreApplication::translate("pairlark::TGameForm", "Board"));
+    grdBoard = new TDrawGrid(this);
+    grdBoard->setGeometry(16, 8, 420, 409);
+    grdBoard->SetColCount(3);
+    grdBoard->SetRowCount(3);
+    grdBoard->SetDefaultCellSize(64, 64);
+    grdBoard->OnDrawCell = [this](int c, int r, const TRect& rect) { grdBoardDrawCell(c, r, rect); };
+    grdBoard->OnSelectCell = [this](int c, int r, bool& can) { grdBoardSelectCell(c, r, can); };
+    grdBoard->OnCellName = [this](int c, int r) { return grdBoardCellName(c, r); };
+    grdBoard->setAccessibleName(QCoreApplication::translate("pairlark::TGameForm", "Board"));
 
-    GroupBox2 = new QGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Find:"), this);
-    GroupBox2->setGeometry(448, 8, 137, 73);
-    Target = new TImage(GroupBox2);
-    Target->setGeometry(56, 16, 57, 49);
-    Bevel1 = new QFrame(GroupBox2);
-    Bevel1->setGeometry(56, 16, 57, 49);
-    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Bevel1->setLineWidth(1);
-    Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    grpFind = new QGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Find:"), this);
+    grpFind->setGeometry(448, 8, 137, 73);
+    imgTarget = new TImage(grpFind);
+    imgTarget->setGeometry(56, 16, 57, 49);
+    bvlTarget = new QFrame(grpFind);
+    bvlTarget->setGeometry(56, 16, 57, 49);
+    bvlTarget->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bvlTarget->setLineWidth(1);
+    bvlTarget->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The panel's own name says the item to find: the picture and its frame
     // would say it again.
-    HideFromScreenReaders(Target);
-    HideFromScreenReaders(Bevel1);
+    HideFromScreenReaders(imgTarget);
+    HideFromScreenReaders(bvlTarget);
 
-    GroupBox1 = new QGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Score"), this);
-    GroupBox1->setGeometry(448, 88, 137, 89);
-    Label2 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Found:"), {44, 17, 40, 16},
-                       Qt::AlignRight);
-    lblFound = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 17, 7, 16}, Qt::AlignLeft, true, kBlue);
-    Label3 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Tries:"), {52, 45, 32, 16},
-                       Qt::AlignRight);
-    lblTries = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 45, 7, 16}, Qt::AlignLeft, true, kTriesGreen);
-    Label1 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Best score:"), {17, 65, 67, 16},
-                       Qt::AlignRight);
-    lblBestScore = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 65, 7, 16}, Qt::AlignLeft, true);
+    grpScore = new QGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Score"), this);
+    grpScore->setGeometry(448, 88, 137, 89);
+    lblFoundCaption = MakeLabel(grpScore, QCoreApplication::translate("pairlark::TGameForm", "Found:"),
+                                {44, 17, 40, 16}, Qt::AlignRight);
+    lblFound = MakeLabel(grpScore, QStringLiteral("0"), {98, 17, 7, 16}, Qt::AlignLeft, true, kBlue);
+    lblTriesCaption = MakeLabel(grpScore, QCoreApplication::translate("pairlark::TGameForm", "Tries:"),
+                                {52, 45, 32, 16}, Qt::AlignRight);
+    lblTries = MakeLabel(grpScore, QStringLiteral("0"), {98, 45, 7, 16}, Qt::AlignLeft, true, kTriesGreen);
+    lblBestScoreCaption = MakeLabel(grpScore, QCoreApplication::translate("pairlark::TGameForm", "Best score:"),
+                                    {17, 65, 67, 16}, Qt::AlignRight);
+    lblBestScore = MakeLabel(grpScore, QStringLiteral("0"), {98, 65, 7, 16}, Qt::AlignLeft, true);
     // Each counter is named with its caption (ShowCounter).
-    for (QLabel* caption : {Label1, Label2, Label3})
+    for (QLabel* caption : {lblBestScoreCaption, lblFoundCaption, lblTriesCaption})
         HideFromScreenReaders(caption);
-    ShowCounter(lblFound, Label2, 0);
-    ShowCounter(lblTries, Label3, 0);
-    ShowCounter(lblBestScore, Label1, 0);
+    ShowCounter(lblFound, lblFoundCaption, 0);
+    ShowCounter(lblTries, lblTriesCaption, 0);
+    ShowCounter(lblBestScore, lblBestScoreCaption, 0);
 
     // Alt and the underlined letter: N, A, S, C, X, each once in the window.
-    BitBtn1 = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&New game"), {448, 184, 137, 41},
-                         NewGameGlyph());
+    btnNewGame = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&New game"), {448, 184, 137, 41},
+                            NewGameGlyph());
     btnAbout = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&About..."), {448, 232, 137, 41},
                           AboutGlyph());
-    btnColors = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&Setup..."), {448, 279, 137, 41},
-                           SetupGlyph());
+    btnSetup = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "&Setup..."), {448, 279, 137, 41},
+                          SetupGlyph());
     btnScores = MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "S&cores..."), {448, 327, 137, 41},
                            QIcon());
     btnExit =
         MakeButton(this, QCoreApplication::translate("pairlark::TGameForm", "E&xit"), {448, 374, 137, 41}, ExitGlyph());
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(btnNewGame, &QPushButton::clicked, this, [this] { btnNewGameClick(); });
     connect(btnAbout, &QPushButton::clicked, this, [this] { btnAboutClick(); });
-    connect(btnColors, &QPushButton::clicked, this, [this] { btnColorsClick(); });
+    connect(btnSetup, &QPushButton::clicked, this, [this] { btnSetupClick(); });
     connect(btnScores, &QPushButton::clicked, this, [this] { btnScoresClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
-    InstallGameKeys(this, {[this] { BitBtn1Click(); }, [this] { btnExitClick(); }, [this] { OpenHelp(); }});
+    InstallGameKeys(this, {[this] { btnNewGameClick(); }, [this] { btnExitClick(); }, [this] { OpenHelp(); }});
 
     // The group boxes hold nothing that takes the focus.
-    setTabOrder(GameGrid, BitBtn1);
-    setTabOrder(BitBtn1, btnAbout);
-    setTabOrder(btnAbout, btnColors);
-    setTabOrder(btnColors, btnScores);
+    setTabOrder(grdBoard, btnNewGame);
+    setTabOrder(btnNewGame, btnAbout);
+    setTabOrder(btnAbout, btnSetup);
+    setTabOrder(btnSetup, btnScores);
     setTabOrder(btnScores, btnExit);
-    GameGrid->setFocus();
+    grdBoard->setFocus();
 
     auto* speakToggle = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
     connect(speakToggle, &QShortcut::activated, this, [this] { SpeakToggle(); });
 
-    Timer = new QTimer(this);
-    Timer->setInterval(kTimerInterval);
-    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
-    Timer->start();
+    tmrCheck = new QTimer(this);
+    tmrCheck->setInterval(kTimerInterval);
+    connect(tmrCheck, &QTimer::timeout, this, [this] { tmrCheckTimer(); });
+    tmrCheck->start();
 
     ScreenWidth = [this] {
         const QScreen* s = screen();
@@ -223,10 +223,10 @@ void TGameForm::FormActivate()
         setWindowState(windowState() | Qt::WindowMaximized);
     LoadSettings(SettingsFileName, Settings, BestScores);
     settingsBase_ = {Settings, BestScores};
-    boardAreaWidth_ = static_cast<int16_t>(GameGrid->width());
-    boardAreaHeight_ = static_cast<int16_t>(GameGrid->height());
-    GameGrid->Canvas.Font.Name = QStringLiteral("Arial");
-    GameGrid->Canvas.Font.Size = kBoardFontSize;
+    boardAreaWidth_ = static_cast<int16_t>(grdBoard->width());
+    boardAreaHeight_ = static_cast<int16_t>(grdBoard->height());
+    grdBoard->Canvas.Font.Name = QStringLiteral("Arial");
+    grdBoard->Canvas.Font.Size = kBoardFontSize;
     NewGame();
 }
 
@@ -235,29 +235,29 @@ void TGameForm::NewGame()
     ClampBoardSize(Settings);
     board.SetSize(Settings);
     const int rows = Settings.LastRow + 1, cols = Settings.LastCol + 1;
-    const int g = GameGrid->GridLineWidth();
+    const int g = grdBoard->GridLineWidth();
     // May move the current square onto a smaller board, which runs the click
     // rule; the steps below undo whatever it did.
-    GameGrid->SetColCount(cols);
-    GameGrid->SetRowCount(rows);
+    grdBoard->SetColCount(cols);
+    grdBoard->SetRowCount(rows);
     const int h = RoundHalfEven(double(boardAreaHeight_ - (rows + 1) * g) / rows) - 1;
     const int w = RoundHalfEven(double(boardAreaWidth_ - (cols + 1) * g) / cols) - 1;
-    GameGrid->resize((cols + 1) * g + cols * w + 2, (rows + 1) * g + rows * h + 2);
+    grdBoard->resize((cols + 1) * g + cols * w + 2, (rows + 1) * g + rows * h + 2);
     board.CoverAll();
     for (int c = 0; c < cols; ++c) {
         for (int r = 0; r < rows; ++r)
-            GameGrid->SetRowHeight(r, h);
-        GameGrid->SetColWidth(c, w);
+            grdBoard->SetRowHeight(r, h);
+        grdBoard->SetColWidth(c, w);
     }
-    GameGrid->Repaint();
+    grdBoard->Repaint();
     board.ResetCounters(BestScores);
-    ShowCounter(lblBestScore, Label1, board.BestScore);
-    ShowCounter(lblTries, Label3, board.TryCount);
+    ShowCounter(lblBestScore, lblBestScoreCaption, board.BestScore);
+    ShowCounter(lblTries, lblTriesCaption, board.TryCount);
     SetTriesColor(kTriesGreen);
-    ShowCounter(lblFound, Label2, board.FoundCount);
+    ShowCounter(lblFound, lblFoundCaption, board.FoundCount);
     board.DealItems(*rng_);
     ChooseTarget();
-    GameGrid->Announce(GroupBox2->accessibleName());
+    grdBoard->Announce(grpFind->accessibleName());
 }
 
 void TGameForm::ChooseTarget()
@@ -292,13 +292,13 @@ void TGameForm::SpeakToggle()
 
 void TGameForm::PaintTarget(int item)
 {
-    PaintTargetItem(Target->Canvas(), item, Settings, Pictures);
+    PaintTargetItem(imgTarget->Canvas(), item, Settings, Pictures);
     const bool picture = Pictures.Pictures[item].Present();
-    SetAccessibleName(Target, ItemName(item, Settings, picture));
-    SetAccessibleName(GroupBox2, FindName(item, Settings, picture));
+    SetAccessibleName(imgTarget, ItemName(item, Settings, picture));
+    SetAccessibleName(grpFind, FindName(item, Settings, picture));
     // Heard also from the board and from each square, where the player is.
-    SetAccessibleDescription(GameGrid, GroupBox2->accessibleName());
-    GameGrid->CellDescription = GroupBox2->accessibleName();
+    SetAccessibleDescription(grdBoard, grpFind->accessibleName());
+    grdBoard->CellDescription = grpFind->accessibleName();
 }
 
 QString TGameForm::CellItemName(int16_t cell) const
@@ -307,7 +307,7 @@ QString TGameForm::CellItemName(int16_t cell) const
     return ItemName(item, Settings, Pictures.Pictures[item].Present());
 }
 
-QString TGameForm::GameGridCellName(int col, int row) const
+QString TGameForm::grdBoardCellName(int col, int row) const
 {
     const int i = CellIndex(col, row, board.LastRow);
     if (i < 0 || i >= kMaxItems)
@@ -316,12 +316,12 @@ QString TGameForm::GameGridCellName(int col, int row) const
     return SquareName(board.CellState[i], item, Settings, Pictures.Pictures[item].Present());
 }
 
-void TGameForm::GameGridDrawCell(int col, int row, const TRect& rect)
+void TGameForm::grdBoardDrawCell(int col, int row, const TRect& rect)
 {
     const int i = CellIndex(col, row, board.LastRow);
     if (i < 0 || i >= kMaxItems)
         return;
-    DrawBoardCell(GameGrid->Canvas, rect, board.CellState[i], board.CellItem[i], Settings, Pictures);
+    DrawBoardCell(grdBoard->Canvas, rect, board.CellState[i], board.CellItem[i], Settings, Pictures);
 }
 
 void TGameForm::RepaintSquare(int16_t cell)
@@ -329,14 +329,14 @@ void TGameForm::RepaintSquare(int16_t cell)
     if (cell < 0)
         return;
     const int rows = board.LastRow + 1;
-    GameGrid->RepaintCell(cell / rows, cell % rows);
+    grdBoard->RepaintCell(cell / rows, cell % rows);
 }
 
-void TGameForm::GameGridSelectCell(int col, int row, bool&)
+void TGameForm::grdBoardSelectCell(int col, int row, bool&)
 {
     const ClickResult r = board.Click(CellIndex(col, row, board.LastRow));
     if (r.tryCounted)
-        ShowCounter(lblTries, Label3, board.TryCount);
+        ShowCounter(lblTries, lblTriesCaption, board.TryCount);
     RepaintSquare(r.covered);
     RepaintSquare(r.shown);
     // A wrong square still teaches a name; the right one is told by the tick.
@@ -358,12 +358,12 @@ void TGameForm::SetTriesColor(TColor c)
                                            "pairlark::TGameForm", "the best score can no longer be beaten")
                                                       : QString());
     if (c == kTriesRed)
-        GameGrid->Announce(
+        grdBoard->Announce(
             QCoreApplication::translate("pairlark::TGameForm", "Tries: %1. The best score can no longer be beaten.")
                 .arg(board.TryCount));
 }
 
-void TGameForm::TimerTimer()
+void TGameForm::tmrCheckTimer()
 {
     // The square the tick judges, before a hit moves the item to find on.
     const int target = board.TargetCell >= 0 ? board.CellItem[board.TargetCell] : -1;
@@ -371,18 +371,18 @@ void TGameForm::TimerTimer()
     case TickResult::Nothing: return;
     case TickResult::Hit: {
         const QString found = CellItemName(board.TargetCell);
-        ShowCounter(lblFound, Label2, board.FoundCount);
+        ShowCounter(lblFound, lblFoundCaption, board.FoundCount);
         Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
         ChooseTarget();
-        GameGrid->Repaint();
-        GameGrid->Announce(QCoreApplication::translate("pairlark::TGameForm", "%1 found. Find: %2")
-                               .arg(found, Target->accessibleName()));
+        grdBoard->Repaint();
+        grdBoard->Announce(QCoreApplication::translate("pairlark::TGameForm", "%1 found. Find: %2")
+                               .arg(found, imgTarget->accessibleName()));
         return;
     }
     case TickResult::LastFound:
-        ShowCounter(lblFound, Label2, board.FoundCount);
+        ShowCounter(lblFound, lblFoundCaption, board.FoundCount);
         Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
-        GameGrid->Announce(
+        grdBoard->Announce(
             QCoreApplication::translate("pairlark::TGameForm", "%1 found.").arg(CellItemName(board.TargetCell)));
         EndOfGame();
         return;
@@ -390,11 +390,11 @@ void TGameForm::TimerTimer()
     case TickResult::CannotBeat:
         SetTriesColor(kTriesRed);
         if (Settings.MustWin) {
-            Timer->stop();
+            tmrCheck->stop();
             Say(SpokenText(GameStoppedText()));
             MessageDlg(GameStoppedText(), TMsgDlgType::Error, TMsgDlgButtons::Ok);
             NewGame();
-            Timer->start();
+            tmrCheck->start();
         }
         return;
     }
@@ -429,7 +429,7 @@ void TGameForm::SaveSettings()
                TMsgDlgType::Error, TMsgDlgButtons::Ok);
 }
 
-void TGameForm::BitBtn1Click() { NewGame(); }
+void TGameForm::btnNewGameClick() { NewGame(); }
 
 void TGameForm::btnAboutClick()
 {
@@ -437,10 +437,10 @@ void TGameForm::btnAboutClick()
         AboutBox->exec();
 }
 
-void TGameForm::btnColorsClick()
+void TGameForm::btnSetupClick()
 {
     // Only OK has copied anything into the settings.
-    if (!dlgColors || dlgColors->exec() != QDialog::Accepted)
+    if (!dlgSetup || dlgSetup->exec() != QDialog::Accepted)
         return;
     SaveSettings();
     NewGame();
@@ -453,14 +453,14 @@ void TGameForm::btnScoresClick()
     if (dlgScores)
         dlgScores->exec();
     board.TakeBestScore(BestScores);
-    ShowCounter(lblBestScore, Label1, board.BestScore);
+    ShowCounter(lblBestScore, lblBestScoreCaption, board.BestScore);
 }
 
 void TGameForm::btnExitClick()
 {
     if (MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "Exit Pairlark?"), TMsgDlgType::Confirmation,
                    TMsgDlgButtons::YesNo)
-        == mrYes)
+        == TModalResult::Yes)
         close();
 }
 

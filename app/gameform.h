@@ -34,7 +34,7 @@ namespace pairlark {
 struct GameWindows;
 class Speech;
 class TAboutBox;
-class TdlgColors;
+class TdlgSetup;
 class TdlgScores;
 class THelpWindow;
 
@@ -67,26 +67,26 @@ private:
     PictureSet Pictures;
     QString SettingsFileName;  // full path of "Plark.Ini"
 
-    TDrawGrid* GameGrid;
-    QGroupBox* GroupBox2;
-    TImage* Target;
-    QFrame* Bevel1;
-    QGroupBox* GroupBox1;
-    QLabel* Label2;
+    TDrawGrid* grdBoard;
+    QGroupBox* grpFind;
+    TImage* imgTarget;
+    QFrame* bvlTarget;
+    QGroupBox* grpScore;
+    QLabel* lblFoundCaption;
     QLabel* lblFound;
-    QLabel* Label3;
+    QLabel* lblTriesCaption;
     QLabel* lblTries;
-    QLabel* Label1;
+    QLabel* lblBestScoreCaption;
     QLabel* lblBestScore;
-    QPushButton* BitBtn1;
+    QPushButton* btnNewGame;
     QPushButton* btnAbout;
-    QPushButton* btnColors;
+    QPushButton* btnSetup;
     QPushButton* btnScores;
     QPushButton* btnExit;
-    QTimer* Timer;
+    QTimer* tmrCheck;
 
     TAboutBox* AboutBox = nullptr;
-    TdlgColors* dlgColors = nullptr;
+    TdlgSetup* dlgSetup = nullptr;
     TdlgScores* dlgScores = nullptr;
 
     // Seams for tests: the generator and the screen width.
@@ -105,16 +105,16 @@ private:
     void NewGame();
     void ChooseTarget();
     void PaintTarget(int item);
-    void GameGridDrawCell(int col, int row, const TRect& rect);
-    void GameGridSelectCell(int col, int row, bool& canSelect);
+    void grdBoardDrawCell(int col, int row, const TRect& rect);
+    void grdBoardSelectCell(int col, int row, bool& canSelect);
     // What a screen reader says for a square: "covered", its item, "found".
-    QString GameGridCellName(int col, int row) const;
-    void TimerTimer();
+    QString grdBoardCellName(int col, int row) const;
+    void tmrCheckTimer();
     // Writes the settings file; a failure is told once per run.
     void SaveSettings();
-    void BitBtn1Click();
+    void btnNewGameClick();
     void btnAboutClick();
-    void btnColorsClick();
+    void btnSetupClick();
     void btnScoresClick();
     void btnExitClick();
     // F1: the help window, made the first time it is asked for (nothing in

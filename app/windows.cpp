@@ -9,13 +9,13 @@ GameWindows CreateGameWindows(const FileLocations& files)
     w.GameForm = std::make_unique<TGameForm>(nullptr, files);
     TGameForm* form = w.GameForm.get();
     w.AboutBox = std::make_unique<TAboutBox>(form->SettingsFileName, form);
-    w.dlgColors = std::make_unique<TdlgColors>(form->Settings, form->Pictures, form);
+    w.dlgSetup = std::make_unique<TdlgSetup>(form->Settings, form->Pictures, form);
     w.dlgScores = std::make_unique<TdlgScores>(
         form->BestScores, form->Settings, [form] { form->SaveSettings(); }, form);
     w.dlgAskName = std::make_unique<TdlgAskName>(form);
     w.dlgScores->dlgAskName = w.dlgAskName.get();
     form->AboutBox = w.AboutBox.get();
-    form->dlgColors = w.dlgColors.get();
+    form->dlgSetup = w.dlgSetup.get();
     form->dlgScores = w.dlgScores.get();
     return w;
 }

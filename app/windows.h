@@ -8,8 +8,8 @@
 #include "app/gameform.h"
 #include "dialogs/about.h"
 #include "dialogs/askname.h"
-#include "dialogs/colorset.h"
 #include "dialogs/scores.h"
+#include "dialogs/setup.h"
 
 namespace pairlark {
 
@@ -18,7 +18,7 @@ namespace pairlark {
 struct GameWindows {
     std::unique_ptr<TGameForm> GameForm;
     std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<TdlgColors> dlgColors;
+    std::unique_ptr<TdlgSetup> dlgSetup;
     std::unique_ptr<TdlgScores> dlgScores;
     std::unique_ptr<TdlgAskName> dlgAskName;
 };

@@ -35,7 +35,7 @@ namespace pairlark::bench {
 
 // What the measurements reach inside the main window.
 struct FormProbe {
-    static TDrawGrid* Grid(TGameForm& form) { return form.GameGrid; }
+    static TDrawGrid* Grid(TGameForm& form) { return form.grdBoard; }
     static Board& BoardOf(TGameForm& form) { return form.board; }
     static GameSettings& SettingsOf(TGameForm& form) { return form.Settings; }
     static Speech* SpeechOf(TGameForm& form) { return form.GetSpeech(); }
@@ -44,7 +44,7 @@ struct FormProbe {
     static void SelectCell(TGameForm& form, int col, int row)
     {
         bool can = true;
-        form.GameGridSelectCell(col, row, can);
+        form.grdBoardSelectCell(col, row, can);
     }
     // The first game on a 5 x 5 board with a mix of looks: covered,
     // uncovered with a picture, found.

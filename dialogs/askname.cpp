@@ -16,25 +16,25 @@ namespace pairlark {
 TdlgAskName::TdlgAskName(QWidget* parent) : QDialog(parent)
 {
     SetUpDialogFrame(this, QCoreApplication::translate("pairlark::TdlgAskName", "New best score!"), QSize(313, 139));
-    Bevel1 = new QFrame(this);
-    Bevel1->setGeometry(8, 8, 297, 81);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Label1 = new QLabel(
+    bvlFrame = new QFrame(this);
+    bvlFrame->setGeometry(8, 8, 297, 81);
+    bvlFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    lblNewBest = new QLabel(
         QCoreApplication::translate("pairlark::TdlgAskName", "You've made the best score for this size board!"), this);
     // Wide enough for its text in this font, which needs a few pixels more
     // than the classic 270; still inside the bevel.
-    Label1->setGeometry(22, 24, 280, 16);
-    Label2 = new QLabel(QCoreApplication::translate("pairlark::TdlgAskName", "Enter your name:"), this);
-    Label2->setGeometry(39, 52, 100, 16);
+    lblNewBest->setGeometry(22, 24, 280, 16);
+    lblEnterName = new QLabel(QCoreApplication::translate("pairlark::TdlgAskName", "Enter your name:"), this);
+    lblEnterName->setGeometry(39, 52, 100, 16);
     edName = new QLineEdit(this);
     edName->setGeometry(153, 48, 121, 24);
     edName->setMaxLength(30);
     edName->setAccessibleName(QCoreApplication::translate("pairlark::TdlgAskName", "Enter your name"));
     // The caption labels the field: a screen reader then says it with the
     // field, and the dialog's own words are the first sentence alone.
-    Label2->setBuddy(edName);
-    BitBtn1 = MakeOkButton(this, QRect(116, 96, 81, 33));
-    setTabOrder(edName, BitBtn1);
+    lblEnterName->setBuddy(edName);
+    btnOK = MakeOkButton(this, QRect(116, 96, 81, 33));
+    setTabOrder(edName, btnOK);
 }
 
 void TdlgAskName::FormActivate()

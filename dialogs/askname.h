@@ -16,11 +16,11 @@ class TdlgAskName : public QDialog {
 public:
     explicit TdlgAskName(QWidget* parent = nullptr);
 
-    QFrame* Bevel1;
-    QLabel* Label1;
-    QLabel* Label2;
+    QFrame* bvlFrame;
+    QLabel* lblNewBest;
+    QLabel* lblEnterName;
     QLineEdit* edName;
-    QPushButton* BitBtn1;
+    QPushButton* btnOK;
 
     // Shows the prompt modally and returns what was typed (0 to 30 characters).
     QString AskPlayerName();

@@ -19,21 +19,21 @@ TdlgScores::TdlgScores(TBestScores& scores, const GameSettings& settings, std::f
     , save_(std::move(save))
 {
     SetUpDialogFrame(this, QCoreApplication::translate("pairlark::TdlgScores", "Best scores"), QSize(353, 345));
-    BitBtn1 = MakeOkButton(this, QRect(220, 304, 81, 33));
-    ScoreGrid = new TStringGrid(this);
-    ScoreGrid->setGeometry(32, 16, 289, 281);
-    ScoreGrid->SetColCount(4);
-    ScoreGrid->SetRowCount(11);
-    ScoreGrid->SetFixedRows(1);
-    ScoreGrid->SetDefaultRowHeight(24);
-    ScoreGrid->setAccessibleName(QCoreApplication::translate("pairlark::TdlgScores", "Best scores"));
+    btnOK = MakeOkButton(this, QRect(220, 304, 81, 33));
+    grdScores = new TStringGrid(this);
+    grdScores->setGeometry(32, 16, 289, 281);
+    grdScores->SetColCount(4);
+    grdScores->SetRowCount(11);
+    grdScores->SetFixedRows(1);
+    grdScores->SetDefaultRowHeight(24);
+    grdScores->setAccessibleName(QCoreApplication::translate("pairlark::TdlgScores", "Best scores"));
     // Shown only: no selection, scrolling or focus.
-    ScoreGrid->setEnabled(false);
+    grdScores->setEnabled(false);
     btnClearScores = new QPushButton(QCoreApplication::translate("pairlark::TdlgScores", "Reset"), this);
     btnClearScores->setGeometry(52, 304, 81, 33);
     btnClearScores->setAutoDefault(false);
     connect(btnClearScores, &QPushButton::clicked, this, [this] { btnClearScoresClick(); });
-    setTabOrder(BitBtn1, btnClearScores);
+    setTabOrder(btnOK, btnClearScores);
 }
 
 bool TdlgScores::RecordBestScore(int16_t tries)
@@ -54,24 +54,24 @@ void TdlgScores::FormActivate()
         QT_TRANSLATE_NOOP("pairlark::TdlgScores", "Best score"), QT_TRANSLATE_NOOP("pairlark::TdlgScores", "Name")};
     const int widths[] = {50, 54, 75, 100};
     for (int c = 0; c < 4; ++c) {
-        ScoreGrid->SetCell(c, 0, QCoreApplication::translate("pairlark::TdlgScores", headings[c]));
-        ScoreGrid->SetColWidth(c, widths[c]);
+        grdScores->SetCell(c, 0, QCoreApplication::translate("pairlark::TdlgScores", headings[c]));
+        grdScores->SetColWidth(c, widths[c]);
     }
-    FillScoreGrid();
+    FillScores();
 }
 
-void TdlgScores::FillScoreGrid()
+void TdlgScores::FillScores()
 {
     int row = 1;
     for (int i = 2; i <= 5; ++i)
         for (int j = i; j <= 5; ++j) {
             const TScoreRec& rec = scores_[i * j];
-            ScoreGrid->SetCell(
+            grdScores->SetCell(
                 0, row, QCoreApplication::translate("pairlark::TdlgScores", "%1 x %2", "a board size").arg(i).arg(j));
-            ScoreGrid->SetCell(1, row, QString::number(i * j));
+            grdScores->SetCell(1, row, QString::number(i * j));
             const bool has = rec.Score != 0;
-            ScoreGrid->SetCell(2, row, has ? QString::number(rec.Score) : QString());
-            ScoreGrid->SetCell(3, row, has ? QString::fromStdString(rec.Name) : QString());
+            grdScores->SetCell(2, row, has ? QString::number(rec.Score) : QString());
+            grdScores->SetCell(3, row, has ? QString::fromStdString(rec.Name) : QString());
             ++row;
         }
 }
@@ -81,7 +81,7 @@ void TdlgScores::btnClearScoresClick()
     if (MessageDlg(
             QCoreApplication::translate("pairlark::TdlgScores", "Are you sure you want to clear all the scores?"),
             TMsgDlgType::Confirmation, TMsgDlgButtons::YesNo)
-        != mrYes)
+        != TModalResult::Yes)
         return;
     for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n)
         scores_[n] = TScoreRec{};

@@ -23,8 +23,8 @@ public:
     TdlgScores(TBestScores& scores, const GameSettings& settings, std::function<void()> save,
                QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1;
-    TStringGrid* ScoreGrid;
+    QPushButton* btnOK;
+    TStringGrid* grdScores;
     QPushButton* btnClearScores;
 
     TdlgAskName* dlgAskName = nullptr;
@@ -32,7 +32,7 @@ public:
     // Stores a new best score for the board just played and takes the
     // player's name; false when the tries beat nothing.
     bool RecordBestScore(int16_t tries);
-    void FillScoreGrid();
+    void FillScores();
     void FormActivate();
     void btnClearScoresClick();
     void FormClose();

@@ -26,12 +26,9 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
-// Raster operations for bitmap drawing.
-enum class TCopyMode : uint32_t {
-    SrcCopy = 0x00CC0020,
-    SrcAnd = 0x008800C6,
-    SrcPaint = 0x00EE0086,
-};
+// Raster operations for bitmap drawing: copy, AND with the surface (a mask
+// cuts a picture's shape out), OR with it (the picture is laid into the cut).
+enum class TCopyMode { SrcCopy, SrcAnd, SrcPaint };
 
 // 0 solid, 1 none, 2 horizontal, 3 vertical, 4 forward diagonal,
 // 5 backward diagonal, 6 cross, 7 diagonal cross.

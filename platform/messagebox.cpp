@@ -118,12 +118,12 @@ private:
 
 void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
 
-int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     return MessageDlgTitled(TitleOf(type), text, type, buttons);
 }
 
-int MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
+TModalResult MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     if (Hook())
         return Hook()({title, text, type, buttons});
@@ -141,8 +141,8 @@ int MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type
     }
     const int r = box.exec();
     if (buttons == TMsgDlgButtons::Ok)
-        return mrOk;
-    return r == QMessageBox::Yes ? mrYes : mrNo;
+        return TModalResult::Ok;
+    return r == QMessageBox::Yes ? TModalResult::Yes : TModalResult::No;
 }
 
 }  // namespace pairlark

@@ -13,9 +13,8 @@ namespace pairlark {
 enum class TMsgDlgType { Information, Error, Confirmation };
 enum class TMsgDlgButtons { Ok, YesNo };
 
-constexpr int mrOk = 1;
-constexpr int mrYes = 6;
-constexpr int mrNo = 7;
+// The button that closed a box.
+enum class TModalResult { Ok, Yes, No };
 
 struct MessageRequest {
     QString title;
@@ -25,13 +24,13 @@ struct MessageRequest {
 };
 
 // Shows a box titled by its kind ("Information", "Error", "Confirm") and
-// returns the button pressed (mrOk, mrYes or mrNo).
-int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+// returns the button pressed.
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 // The same box with a title of its own, such as the program's.
-int MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+TModalResult MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
 // Replaces every box until cleared with an empty function.
-using MessageHook = std::function<int(const MessageRequest&)>;
+using MessageHook = std::function<TModalResult(const MessageRequest&)>;
 void SetMessageHook(MessageHook hook);
 
 }  // namespace pairlark

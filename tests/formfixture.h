@@ -51,12 +51,12 @@ public:
         oldCwd_ = QDir::currentPath();
         QDir::setCurrent(picturesDir.isEmpty() ? QStringLiteral(PICTURES) : picturesDir);
         SetMessageHook([this](const MessageRequest& r) {
-            shown.push_back({r, form ? form->Timer->isActive() : false});
+            shown.push_back({r, form ? form->tmrCheck->isActive() : false});
             if (onMessage)
                 onMessage(r);
             if (answers.empty())
-                return r.buttons == TMsgDlgButtons::YesNo ? mrNo : mrOk;
-            const int a = answers.front();
+                return r.buttons == TMsgDlgButtons::YesNo ? TModalResult::No : TModalResult::Ok;
+            const TModalResult a = answers.front();
             answers.pop_front();
             return a;
         });
@@ -74,7 +74,7 @@ public:
     {
         dlgAskName.reset();
         dlgScores.reset();
-        dlgColors.reset();
+        dlgSetup.reset();
         aboutBox.reset();
         form.reset();
         SetMessageHook({});
@@ -96,31 +96,31 @@ public:
     TBestScores& bestScores() const { return form->BestScores; }
     const PictureSet& pictures() const { return form->Pictures; }
     QString& settingsFileName() const { return form->SettingsFileName; }
-    TDrawGrid* grid() const { return form->GameGrid; }
-    QGroupBox* findBox() const { return form->GroupBox2; }  // "Find:"
-    QGroupBox* scoreBox() const { return form->GroupBox1; }
-    TImage* target() const { return form->Target; }
+    TDrawGrid* grid() const { return form->grdBoard; }
+    QGroupBox* findBox() const { return form->grpFind; }  // "Find:"
+    QGroupBox* scoreBox() const { return form->grpScore; }
+    TImage* target() const { return form->imgTarget; }
     QLabel* lblFound() const { return form->lblFound; }
     QLabel* lblTries() const { return form->lblTries; }
     QLabel* lblBestScore() const { return form->lblBestScore; }
-    QPushButton* btnNewGame() const { return form->BitBtn1; }
+    QPushButton* btnNewGame() const { return form->btnNewGame; }
     QPushButton* btnAbout() const { return form->btnAbout; }
-    QPushButton* btnColors() const { return form->btnColors; }
+    QPushButton* btnSetup() const { return form->btnSetup; }
     QPushButton* btnScores() const { return form->btnScores; }
     QPushButton* btnExit() const { return form->btnExit; }
-    QTimer* timer() const { return form->Timer; }
+    QTimer* timer() const { return form->tmrCheck; }
     int boardAreaWidth() const { return form->BoardAreaWidth(); }
     int boardAreaHeight() const { return form->BoardAreaHeight(); }
     // The dialogs the main window opens.
     TAboutBox* formsAboutBox() const { return form->AboutBox; }
-    TdlgColors* formsDlgColors() const { return form->dlgColors; }
+    TdlgSetup* formsDlgColors() const { return form->dlgSetup; }
     TdlgScores* formsDlgScores() const { return form->dlgScores; }
 
     // The main window's own steps, run at once: its first activation, a new
     // game, one tick of its timer.
     void FormActivate() { form->FormActivate(); }
     void NewGame() { form->NewGame(); }
-    void Tick() { form->TimerTimer(); }
+    void Tick() { form->tmrCheckTimer(); }
     void SetScreenWidth(int width)
     {
         form->ScreenWidth = [width] { return width; };
@@ -130,8 +130,8 @@ public:
     void ClickSquare(int cell)
     {
         const int rows = form->board.LastRow + 1;
-        const QPoint at = form->GameGrid->CellRect(cell / rows, cell % rows).ToQRect().center() + QPoint(1, 1);
-        QTest::mouseClick(form->GameGrid, Qt::LeftButton, {}, at);
+        const QPoint at = form->grdBoard->CellRect(cell / rows, cell % rows).ToQRect().center() + QPoint(1, 1);
+        QTest::mouseClick(form->grdBoard, Qt::LeftButton, {}, at);
     }
 
     // Some square that is neither found nor the one to find.
@@ -235,8 +235,8 @@ public:
     // cells' coordinates) blacked out.
     QImage BoardOnScreen(const QRect& hidden = QRect()) const
     {
-        const QPoint at = form->GameGrid->mapTo(form.get(), QPoint(1, 1));
-        const QSize size = form->GameGrid->Surface().deviceIndependentSize().toSize();
+        const QPoint at = form->grdBoard->mapTo(form.get(), QPoint(1, 1));
+        const QSize size = form->grdBoard->Surface().deviceIndependentSize().toSize();
         QImage shot = form->screen()
                           ->grabWindow(form->winId(), at.x(), at.y(), size.width(), size.height())
                           .toImage()
@@ -249,12 +249,12 @@ public:
     // The five buttons in their order on the window.
     QList<QPushButton*> buttons() const
     {
-        return {form->BitBtn1, form->btnAbout, form->btnColors, form->btnScores, form->btnExit};
+        return {form->btnNewGame, form->btnAbout, form->btnSetup, form->btnScores, form->btnExit};
     }
 
     void SaveSettings() { form->SaveSettings(); }
     void SetSpeech(Speech* speech) { form->SetSpeech(speech); }
-    QString SquareName(int col, int row) const { return form->GameGridCellName(col, row); }
+    QString SquareName(int col, int row) const { return form->grdBoardCellName(col, row); }
     // The help window once F1 has made it; none before.
     THelpWindow* HelpWindow() const { return form->HelpWindow; }
     // What F1 does: the help window, made if need be, shown.
@@ -270,12 +270,12 @@ public:
     QString settingsFile;
     ScriptedRandom rng;
     std::vector<Shown> shown;
-    std::deque<int> answers;
+    std::deque<TModalResult> answers;
     std::function<void(const MessageRequest&)> onMessage;
     GameWindows windows;
     std::unique_ptr<TGameForm>& form = windows.GameForm;
     std::unique_ptr<TAboutBox>& aboutBox = windows.AboutBox;
-    std::unique_ptr<TdlgColors>& dlgColors = windows.dlgColors;
+    std::unique_ptr<TdlgSetup>& dlgSetup = windows.dlgSetup;
     std::unique_ptr<TdlgScores>& dlgScores = windows.dlgScores;
     std::unique_ptr<TdlgAskName>& dlgAskName = windows.dlgAskName;
 

@@ -309,7 +309,7 @@ private slots:
         FormFixture f({}, "[Scores]\nScore9=12\nName9=Ann\n");
         f.Activate();
         f.dlgScores->FormActivate();
-        QAccessibleInterface* grid = Of(f.dlgScores->ScoreGrid);
+        QAccessibleInterface* grid = Of(f.dlgScores->grdScores);
         QCOMPARE(grid->role(), QAccessible::Table);
         QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Best scores"));
         QAccessibleTableInterface* table = grid->tableInterface();

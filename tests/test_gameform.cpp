@@ -96,7 +96,7 @@ private slots:
             w = w->nextInFocusChain();
         } while (w != f.grid());
         QCOMPARE(order,
-                 (QList<QWidget*>{f.grid(), f.btnNewGame(), f.btnAbout(), f.btnColors(), f.btnScores(), f.btnExit()}));
+                 (QList<QWidget*>{f.grid(), f.btnNewGame(), f.btnAbout(), f.btnSetup(), f.btnScores(), f.btnExit()}));
     }
 
     void firstActivationStartsTheFirstGame()

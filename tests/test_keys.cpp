@@ -85,7 +85,7 @@ QWidget* WindowNamed(FormFixture& f, const QString& name)
     if (name == QLatin1String("about box"))
         return f.aboutBox.get();
     if (name == QLatin1String("setup dialog"))
-        return f.dlgColors.get();
+        return f.dlgSetup.get();
     if (name == QLatin1String("best scores"))
         return f.dlgScores.get();
     if (name == QLatin1String("name prompt"))
@@ -152,7 +152,7 @@ private slots:
         QFETCH(int, key);
         FormFixture f;
         f.Activate();
-        f.answers.push_back(mrYes);
+        f.answers.push_back(TModalResult::Yes);
         FormFixture::PressKey(f.grid(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(f.shown.size(), size_t(1));
         QVERIFY(!f.mainWindow()->isVisible());
@@ -192,7 +192,7 @@ private slots:
             // that it cannot wait for a player.
             SetMessageHook([&asked](const MessageRequest& r) {
                 asked.push_back(r.text);
-                return mrNo;
+                return TModalResult::No;
             });
             FormFixture::PressKey(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             stayedUp = w->isVisible() && QApplication::activeModalWidget() == w;
@@ -245,7 +245,7 @@ private slots:
         QTRY_VERIFY(clicked);
         QCOMPARE(f.lblTries()->text(), button == 0 ? QStringLiteral("0") : QStringLiteral("1"));
         QCOMPARE(f.shown.size(), size_t(button == 4 ? 1 : 0));
-        QWidget* const dialogs[] = {nullptr, f.aboutBox.get(), f.dlgColors.get(), f.dlgScores.get(), nullptr};
+        QWidget* const dialogs[] = {nullptr, f.aboutBox.get(), f.dlgSetup.get(), f.dlgScores.get(), nullptr};
         QCOMPARE(opened, dialogs[button]);
     }
 
@@ -253,7 +253,7 @@ private slots:
     {
         FormFixture f;
         f.Activate();
-        TdlgColors& d = *f.dlgColors;
+        TdlgSetup& d = *f.dlgSetup;
         bool before = true, after = true;
         FormFixture::AnswerNextModal([&](QWidget* w) {
             before = d.cbMustWin->isChecked();
@@ -342,7 +342,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QPoint, at);
         FormFixture f;
-        TdlgColors& d = *f.dlgColors;
+        TdlgSetup& d = *f.dlgSetup;
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCheckBox* cb = box == QLatin1String("colors")     ? d.cbColors
@@ -362,7 +362,7 @@ private slots:
     {
         FormFixture f;
         f.Activate();
-        TdlgColors& d = *f.dlgColors;
+        TdlgSetup& d = *f.dlgSetup;
         std::vector<int> seen;
         FormFixture::AnswerNextModal([&](QWidget* w) {
             for (TSpinEdit* se : {d.seColumns, d.seRows}) {
@@ -445,8 +445,8 @@ private slots:
                 shot = Render(w);
                 w->close();
             });
-            f.dlgColors->ColorDialog.Color = 0x00336699;
-            f.dlgColors->ColorDialog.Execute(f.dlgColors.get());
+            f.dlgSetup->ColorDialog.Color = 0x00336699;
+            f.dlgSetup->ColorDialog.Execute(f.dlgSetup.get());
             return std::make_pair(isQts, shot);
         };
         const auto [plainIsQts, plain] = chooser(false, false);

@@ -22,7 +22,7 @@ namespace {
 int GridRow(const TdlgScores& d, int squares, const QString& board)
 {
     for (int r = 1; r < 11; ++r)
-        if (d.ScoreGrid->Cell(1, r) == QString::number(squares) && d.ScoreGrid->Cell(0, r) == board)
+        if (d.grdScores->Cell(1, r) == QString::number(squares) && d.grdScores->Cell(0, r) == board)
             return r;
     return -1;
 }
@@ -58,8 +58,8 @@ class TestScores : public QObject {
                 const int row = GridRow(*f.dlgScores, rows * cols,
                                         QStringLiteral("%1 x %2").arg(std::min(rows, cols)).arg(std::max(rows, cols)));
                 QVERIFY(row > 0);
-                run.rowScore = f.dlgScores->ScoreGrid->Cell(2, row);
-                run.rowName = f.dlgScores->ScoreGrid->Cell(3, row);
+                run.rowScore = f.dlgScores->grdScores->Cell(2, row);
+                run.rowName = f.dlgScores->grdScores->Cell(3, row);
                 FormFixture::PressKey(w2, Qt::Key_Return);
             });
             close(prompt);
@@ -75,22 +75,22 @@ private slots:
         TdlgAskName& a = *f.dlgAskName;
         QCOMPARE(a.windowTitle(), QStringLiteral("New best score!"));
         QCOMPARE(a.size(), QSize(313, 139));
-        QCOMPARE(a.Label1->text(), QStringLiteral("You've made the best score for this size board!"));
-        QCOMPARE(a.Label2->text(), QStringLiteral("Enter your name:"));
+        QCOMPARE(a.lblNewBest->text(), QStringLiteral("You've made the best score for this size board!"));
+        QCOMPARE(a.lblEnterName->text(), QStringLiteral("Enter your name:"));
         QCOMPARE(a.edName->geometry(), QRect(153, 48, 121, 24));
         QCOMPARE(a.edName->maxLength(), 30);
-        QCOMPARE(a.BitBtn1->geometry(), QRect(116, 96, 81, 33));
-        QVERIFY(a.BitBtn1->isDefault());
+        QCOMPARE(a.btnOK->geometry(), QRect(116, 96, 81, 33));
+        QVERIFY(a.btnOK->isDefault());
         TdlgScores& d = *f.dlgScores;
         QCOMPARE(d.windowTitle(), QStringLiteral("Best scores"));
         QCOMPARE(d.size(), QSize(353, 345));
-        QCOMPARE(d.ScoreGrid->geometry(), QRect(32, 16, 289, 281));
-        QVERIFY(!d.ScoreGrid->isEnabled());
-        QCOMPARE(d.ScoreGrid->RowHeight(), 24);
-        QCOMPARE(d.BitBtn1->geometry(), QRect(220, 304, 81, 33));
+        QCOMPARE(d.grdScores->geometry(), QRect(32, 16, 289, 281));
+        QVERIFY(!d.grdScores->isEnabled());
+        QCOMPARE(d.grdScores->RowHeight(), 24);
+        QCOMPARE(d.btnOK->geometry(), QRect(220, 304, 81, 33));
         QCOMPARE(d.btnClearScores->geometry(), QRect(52, 304, 81, 33));
         QCOMPARE(d.btnClearScores->text(), QStringLiteral("Reset"));
-        QVERIFY(d.BitBtn1->isDefault());
+        QVERIFY(d.btnOK->isDefault());
     }
 
     void theGridListsTheTenBoards()
@@ -98,7 +98,7 @@ private slots:
         FormFixture f({}, "[Scores]\nScore4=0\nName4=Ghost\nScore12=-4\nName12=Neg\nScore25=30\nName25=Max\n");
         f.Activate();
         f.dlgScores->FormActivate();
-        const TStringGrid& g = *f.dlgScores->ScoreGrid;
+        const TStringGrid& g = *f.dlgScores->grdScores;
         QCOMPARE(g.Cell(0, 0), QStringLiteral("Board"));
         QCOMPARE(g.Cell(3, 0), QStringLiteral("Name"));
         QCOMPARE(g.ColWidth(0), 50);
@@ -144,7 +144,7 @@ private slots:
     {
         FormFixture f({}, "[Scores]\nScore9=12\nName9=Old\n");
         f.Activate();
-        const NewBestRun run = PlayToNewBest(f, QStringLiteral("New"), [](TdlgAskName* p) { p->BitBtn1->click(); });
+        const NewBestRun run = PlayToNewBest(f, QStringLiteral("New"), [](TdlgAskName* p) { p->btnOK->click(); });
         QCOMPARE(run.rowScore, QStringLiteral("9"));
         QCOMPARE(f.bestScores()[9].Name, std::string("New"));
     }
@@ -154,13 +154,13 @@ private slots:
         FormFixture f;
         f.Activate();
         PlayToNewBest(f, QStringLiteral("First"), [](TdlgAskName* p) {
-            p->BitBtn1->setFocus();  // left elsewhere: the next showing must take it back
-            p->BitBtn1->click();
+            p->btnOK->setFocus();  // left elsewhere: the next showing must take it back
+            p->btnOK->click();
         });
         // Make the record beatable again for a second new best.
         f.bestScores()[9].Score = 20;
         f.NewGame();
-        const NewBestRun run = PlayToNewBest(f, QStringLiteral("Second"), [](TdlgAskName* p) { p->BitBtn1->click(); });
+        const NewBestRun run = PlayToNewBest(f, QStringLiteral("Second"), [](TdlgAskName* p) { p->btnOK->click(); });
         QCOMPARE(run.promptTextAtStart, QString());
         QVERIFY(run.promptFocused);
         QCOMPARE(f.bestScores()[9].Name, std::string("Second"));
@@ -197,10 +197,10 @@ private slots:
         QFETCH(QByteArray, settings);
         FormFixture f({}, settings);
         f.Activate();
-        const NewBestRun run = PlayToNewBest(f, QStringLiteral("Six"), [](TdlgAskName* p) { p->BitBtn1->click(); });
+        const NewBestRun run = PlayToNewBest(f, QStringLiteral("Six"), [](TdlgAskName* p) { p->btnOK->click(); });
         QCOMPARE(run.rowScore, QStringLiteral("6"));
-        QCOMPARE(f.dlgScores->ScoreGrid->Cell(0, 2), QStringLiteral("2 x 3"));
-        QCOMPARE(f.dlgScores->ScoreGrid->Cell(2, 2), QStringLiteral("6"));
+        QCOMPARE(f.dlgScores->grdScores->Cell(0, 2), QStringLiteral("2 x 3"));
+        QCOMPARE(f.dlgScores->grdScores->Cell(2, 2), QStringLiteral("6"));
         QCOMPARE(f.bestScores()[6].Name, std::string("Six"));
     }
 
@@ -219,12 +219,12 @@ private slots:
     {
         FormFixture f({}, "[Scores]\nScore9=12\nName9=Anna\n");
         f.Activate();
-        f.answers.push_back(mrNo);
+        f.answers.push_back(TModalResult::No);
         bool stillOpen = false;
         FormFixture::AnswerNextModal([&](QWidget*) {
             f.dlgScores->btnClearScores->click();
             stillOpen = f.dlgScores->isVisible();
-            f.dlgScores->BitBtn1->click();
+            f.dlgScores->btnOK->click();
         });
         f.btnScores()->click();
         QVERIFY(stillOpen);
@@ -240,7 +240,7 @@ private slots:
         FormFixture f({}, "[Scores]\nScore9=12\nName9=Anna\nScore5=3\nName5=Odd\nScore4=-2\n");
         f.Activate();
         QCOMPARE(f.lblBestScore()->text(), QStringLiteral("12"));
-        f.answers.push_back(mrYes);
+        f.answers.push_back(TModalResult::Yes);
         FormFixture::AnswerNextModal([&](QWidget*) { f.dlgScores->btnClearScores->click(); });
         f.btnScores()->click();
         QVERIFY(!f.dlgScores->isVisible());
@@ -264,8 +264,8 @@ private slots:
         QCOMPARE(SaveSettings(f.settingsFile, s, b), std::nullopt);
         QString ben, anna;
         FormFixture::AnswerNextModal([&](QWidget* w) {
-            ben = f.dlgScores->ScoreGrid->Cell(2, 1) + " " + f.dlgScores->ScoreGrid->Cell(3, 1);
-            anna = f.dlgScores->ScoreGrid->Cell(2, 5) + " " + f.dlgScores->ScoreGrid->Cell(3, 5);
+            ben = f.dlgScores->grdScores->Cell(2, 1) + " " + f.dlgScores->grdScores->Cell(3, 1);
+            anna = f.dlgScores->grdScores->Cell(2, 5) + " " + f.dlgScores->grdScores->Cell(3, 5);
             QTest::keyClick(w, Qt::Key_Return);
         });
         f.scoresButton()->click();

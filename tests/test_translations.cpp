@@ -31,7 +31,7 @@ namespace {
 // they set when they come up is there too.
 QList<QWidget*> ShowWindows(FormFixture& f)
 {
-    const QList<QWidget*> windows = {f.form.get(),      f.dlgColors.get(),  f.aboutBox.get(),
+    const QList<QWidget*> windows = {f.form.get(),      f.dlgSetup.get(),   f.aboutBox.get(),
                                      f.dlgScores.get(), f.dlgAskName.get(), f.OpenHelp()};
     for (QWidget* w : windows)
         w->show();
@@ -358,12 +358,12 @@ private slots:
         for (auto* b : f.mainWindow()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
             shown << b->text();
         QCOMPARE(shown, buttons);
-        QCOMPARE(f.dlgColors->windowTitle(),
+        QCOMPARE(f.dlgSetup->windowTitle(),
                  german ? QStringLiteral("Pairlark einstellen") : QStringLiteral("Pairlark Setup"));
         QStringList captions;
-        for (auto* g : f.dlgColors->findChildren<QGroupBox*>())
+        for (auto* g : f.dlgSetup->findChildren<QGroupBox*>())
             captions << g->title();
-        for (auto* b : f.dlgColors->findChildren<QAbstractButton*>())
+        for (auto* b : f.dlgSetup->findChildren<QAbstractButton*>())
             captions << b->text();
         const QStringList setup =
             german ? QStringList{"Brettgröße", "Suche nach", "OK", "Abbrechen", "&Aufhören, wenn kein Rekord mehr geht"}

@@ -716,7 +716,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
 </context>
 <context>
-    <name>pairlark::TdlgColors</name>
+    <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
         <translation>Klik på en farve for at skifte den</translation>

@@ -716,7 +716,7 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
 </context>
 <context>
-    <name>pairlark::TdlgColors</name>
+    <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
         <translation>Klicke auf eine Farbe, um sie zu ändern</translation>

@@ -716,7 +716,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
 </context>
 <context>
-    <name>pairlark::TdlgColors</name>
+    <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
         <translation>Clique sur une couleur pour la changer</translation>

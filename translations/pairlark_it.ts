@@ -716,7 +716,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
 </context>
 <context>
-    <name>pairlark::TdlgColors</name>
+    <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
         <translation>Fai clic su un colore per cambiarlo</translation>

@@ -716,7 +716,7 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
 </context>
 <context>
-    <name>pairlark::TdlgColors</name>
+    <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
         <translation>Klik op een kleur om hem te veranderen</translation>

@@ -716,7 +716,7 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
 </context>
 <context>
-    <name>pairlark::TdlgColors</name>
+    <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
         <translation>Kliknij kolor, aby go zmienić</translation>

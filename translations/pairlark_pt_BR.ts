@@ -716,7 +716,7 @@ Que pena, não dá mais para bater o recorde!</translation>
     </message>
 </context>
 <context>
-    <name>pairlark::TdlgColors</name>
+    <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
         <translation>Clique numa cor para trocá-la</translation>

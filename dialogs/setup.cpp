@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/colorset.h"
+#include "dialogs/setup.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -33,7 +33,7 @@ constexpr int kMaxSide = 5;
 constexpr int kPaletteFontSize = 10;
 
 // Asked for each time: the language is chosen after static initialisation.
-QString GridHint() { return QCoreApplication::translate("pairlark::TdlgColors", "Click a color to change it"); }
+QString GridHint() { return QCoreApplication::translate("pairlark::TdlgSetup", "Click a color to change it"); }
 
 TImage* MakeImage(QWidget* parent, const QRect& geometry)
 {
@@ -116,35 +116,35 @@ int PaletteCellSize(int designSize, int gridLineWidth)
 
 int PaletteGridSize(int cellSize, int gridLineWidth) { return 6 * gridLineWidth + 5 * cellSize + 2; }
 
-TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidget* parent)
+TdlgSetup::TdlgSetup(GameSettings& settings, const PictureSet& pictures, QWidget* parent)
     : QDialog(parent)
     , settings_(settings)
     , pictures_(pictures)
 {
-    SetUpDialogFrame(this, QCoreApplication::translate("pairlark::TdlgColors", "Pairlark Setup"), QSize(434, 292));
+    SetUpDialogFrame(this, QCoreApplication::translate("pairlark::TdlgSetup", "Pairlark Setup"), QSize(434, 292));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
 
-    GroupBox = new QGroupBox(QCoreApplication::translate("pairlark::TdlgColors", "Grid size"), this);
-    GroupBox->setGeometry(8, 8, 281, 241);
+    grpGridSize = new QGroupBox(QCoreApplication::translate("pairlark::TdlgSetup", "Grid size"), this);
+    grpGridSize->setGeometry(8, 8, 281, 241);
 
-    ColorsGrid = new TDrawGrid(GroupBox);
-    ColorsGrid->setGeometry(28, 20, 169, 169);
-    ColorsGrid->SetDefaultCellSize(40, 40);
-    ColorsGrid->SetColCount(4);
-    ColorsGrid->SetRowCount(4);
-    ColorsGrid->DefaultDrawing = true;
-    ColorsGrid->EnterPresses = false;  // Enter is the OK button's
-    ColorsGrid->setToolTip(GridHint());
+    grdPalette = new TDrawGrid(grpGridSize);
+    grdPalette->setGeometry(28, 20, 169, 169);
+    grdPalette->SetDefaultCellSize(40, 40);
+    grdPalette->SetColCount(4);
+    grdPalette->SetRowCount(4);
+    grdPalette->DefaultDrawing = true;
+    grdPalette->EnterPresses = false;  // Enter is the OK button's
+    grdPalette->setToolTip(GridHint());
     // True of colours, pictures, letters and numbers alike.
-    ColorsGrid->setAccessibleName(
-        QCoreApplication::translate("pairlark::TdlgColors", "The items as the board shows them"));
-    ColorsGrid->OnDrawCell = [this](int c, int r, const TRect& rect) { ColorsGridDrawCell(c, r, rect); };
-    ColorsGrid->OnClick = [this] { ColorsGridClick(); };
-    ColorsGrid->OnMouseDown = [this](Qt::MouseButton, QPoint pos) { ColorsGridMouseDown(pos); };
+    grdPalette->setAccessibleName(
+        QCoreApplication::translate("pairlark::TdlgSetup", "The items as the board shows them"));
+    grdPalette->OnDrawCell = [this](int c, int r, const TRect& rect) { grdPaletteDrawCell(c, r, rect); };
+    grdPalette->OnClick = [this] { grdPaletteClick(); };
+    grdPalette->OnMouseDown = [this](Qt::MouseButton, QPoint pos) { grdPaletteMouseDown(pos); };
     // A screen reader hears each item as the board would show it.
-    ColorsGrid->OnCellName = [this](int c, int r) {
+    grdPalette->OnCellName = [this](int c, int r) {
         const int n = c * kPaletteSide + r;
         GameSettings shown;
         shown.ShowColors = content_.On(cbxColors);
@@ -157,67 +157,65 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     };
 
     // The arrows lie under the spin edits, which sit across their middles.
-    Image1 = MakeImage(GroupBox, {32, 208, 161, 11});
-    PaintPicture(Image1, DrawArrow);
+    imgColumnsArrow = MakeImage(grpGridSize, {32, 208, 161, 11});
+    PaintPicture(imgColumnsArrow, DrawArrow);
     seColumns = MakeSpinEdit(
-        GroupBox, {84, 199, 57, 29},
-        QCoreApplication::translate("pairlark::TdlgColors", "Selects how many squares wide the board will be"),
-        QCoreApplication::translate("pairlark::TdlgColors", "Columns"));
-    Image2 = MakeImage(GroupBox, {232, 24, 11, 161});
-    PaintPicture(Image2, DrawArrow);
+        grpGridSize, {84, 199, 57, 29},
+        QCoreApplication::translate("pairlark::TdlgSetup", "Selects how many squares wide the board will be"),
+        QCoreApplication::translate("pairlark::TdlgSetup", "Columns"));
+    imgRowsArrow = MakeImage(grpGridSize, {232, 24, 11, 161});
+    PaintPicture(imgRowsArrow, DrawArrow);
     seRows = MakeSpinEdit(
-        GroupBox, {209, 90, 57, 29},
-        QCoreApplication::translate("pairlark::TdlgColors", "Selects how many squares high the board will be"),
-        QCoreApplication::translate("pairlark::TdlgColors", "Rows"));
+        grpGridSize, {209, 90, 57, 29},
+        QCoreApplication::translate("pairlark::TdlgSetup", "Selects how many squares high the board will be"),
+        QCoreApplication::translate("pairlark::TdlgSetup", "Rows"));
 
     btnOK = MakeOkButton(this, QRect(310, 184, 107, 41));
-    btnOK->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "OK"));
-    btnCancel = new QPushButton(CancelGlyph(), QCoreApplication::translate("pairlark::TdlgColors", "Cancel"), this);
+    btnOK->setAccessibleName(QCoreApplication::translate("pairlark::TdlgSetup", "OK"));
+    btnCancel = new QPushButton(CancelGlyph(), QCoreApplication::translate("pairlark::TdlgSetup", "Cancel"), this);
     btnCancel->setGeometry(310, 240, 107, 41);
     btnCancel->setIconSize(QSize(kDialogGlyphSize, kDialogGlyphSize));
-    btnCancel->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "Cancel"));
+    btnCancel->setAccessibleName(QCoreApplication::translate("pairlark::TdlgSetup", "Cancel"));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    GroupBox2 = new QGroupBox(QCoreApplication::translate("pairlark::TdlgColors", "Search for"), this);
-    GroupBox2->setGeometry(296, 8, 129, 153);
-    GroupBox2->setToolTip(
-        QCoreApplication::translate("pairlark::TdlgColors", "Check the thing(s) you want to search for"));
+    grpSearchFor = new QGroupBox(QCoreApplication::translate("pairlark::TdlgSetup", "Search for"), this);
+    grpSearchFor->setGeometry(296, 8, 129, 153);
+    grpSearchFor->setToolTip(
+        QCoreApplication::translate("pairlark::TdlgSetup", "Check the thing(s) you want to search for"));
     const QString colorsHint =
-        QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn colors on or off");
+        QCoreApplication::translate("pairlark::TdlgSetup", "Click here to turn colors on or off");
     const QString picturesHint =
-        QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn pictures on or off");
-    Image3 = MakeImage(GroupBox2, {32, 24, 89, 17});
-    PaintPicture(Image3, DrawSwatches);
-    Image3->setToolTip(colorsHint);
-    Image3->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "Colors"));
-    Image3->OnClick = [this] { content_.Flip(cbxColors); };
+        QCoreApplication::translate("pairlark::TdlgSetup", "Click here to turn pictures on or off");
+    imgColors = MakeImage(grpSearchFor, {32, 24, 89, 17});
+    PaintPicture(imgColors, DrawSwatches);
+    imgColors->setToolTip(colorsHint);
+    imgColors->setAccessibleName(QCoreApplication::translate("pairlark::TdlgSetup", "Colors"));
+    imgColors->OnClick = [this] { content_.Flip(cbxColors); };
     for (int k = 0; k < 4; ++k) {
-        SelPict[size_t(k)] = MakeImage(GroupBox2, {32 + 23 * k, 52, 22, 22});
-        SelPict[size_t(k)]->setToolTip(picturesHint);
-        SelPict[size_t(k)]->setAccessibleName(QCoreApplication::translate("pairlark::TdlgColors", "Pictures"));
-        SelPict[size_t(k)]->OnClick = [this] { content_.Flip(cbxPictures); };
+        imgPictures[size_t(k)] = MakeImage(grpSearchFor, {32 + 23 * k, 52, 22, 22});
+        imgPictures[size_t(k)]->setToolTip(picturesHint);
+        imgPictures[size_t(k)]->setAccessibleName(QCoreApplication::translate("pairlark::TdlgSetup", "Pictures"));
+        imgPictures[size_t(k)]->OnClick = [this] { content_.Flip(cbxPictures); };
     }
-    cbColors = MakeCheckBox(GroupBox2, QString(), {10, 24, 15, 17}, colorsHint,
-                            QCoreApplication::translate("pairlark::TdlgColors", "Colors"));
+    cbColors = MakeCheckBox(grpSearchFor, QString(), {10, 24, 15, 17}, colorsHint,
+                            QCoreApplication::translate("pairlark::TdlgSetup", "Colors"));
     cbColors->setChecked(true);
-    cbPictures = MakeCheckBox(GroupBox2, QString(), {10, 56, 15, 17}, picturesHint,
-                              QCoreApplication::translate("pairlark::TdlgColors", "Pictures"));
-    cbLetters =
-        MakeCheckBox(GroupBox2, QStringLiteral(" A,B,C,D..."), {10, 88, 97, 17},
-                     QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn letters on or off"),
-                     QCoreApplication::translate("pairlark::TdlgColors", "Letters"), true);
-    cbNumbers =
-        MakeCheckBox(GroupBox2, QStringLiteral(" 1,2,3,4..."), {10, 120, 97, 17},
-                     QCoreApplication::translate("pairlark::TdlgColors", "Click here to turn numbers on or off"),
-                     QCoreApplication::translate("pairlark::TdlgColors", "Numbers"), true);
+    cbPictures = MakeCheckBox(grpSearchFor, QString(), {10, 56, 15, 17}, picturesHint,
+                              QCoreApplication::translate("pairlark::TdlgSetup", "Pictures"));
+    cbLetters = MakeCheckBox(grpSearchFor, QStringLiteral(" A,B,C,D..."), {10, 88, 97, 17},
+                             QCoreApplication::translate("pairlark::TdlgSetup", "Click here to turn letters on or off"),
+                             QCoreApplication::translate("pairlark::TdlgSetup", "Letters"), true);
+    cbNumbers = MakeCheckBox(grpSearchFor, QStringLiteral(" 1,2,3,4..."), {10, 120, 97, 17},
+                             QCoreApplication::translate("pairlark::TdlgSetup", "Click here to turn numbers on or off"),
+                             QCoreApplication::translate("pairlark::TdlgSetup", "Numbers"), true);
     // Alt+S. The other boxes have none: two have no caption, and the samples
     // of letters and numbers would show one letter or digit unlike the rest.
     cbMustWin = MakeCheckBox(
-        this, QCoreApplication::translate("pairlark::TdlgColors", "&Stop game if best score can't be beat"),
+        this, QCoreApplication::translate("pairlark::TdlgSetup", "&Stop game if best score can't be beat"),
         {16, 264, 249, 17},
-        QCoreApplication::translate("pairlark::TdlgColors", "If you check this, you have to beat the best score or "
-                                                            "else you'll get shut down!"),
-        QCoreApplication::translate("pairlark::TdlgColors", "Stop game if best score can't be beat"));
+        QCoreApplication::translate("pairlark::TdlgSetup", "If you check this, you have to beat the best score or "
+                                                           "else you'll get shut down!"),
+        QCoreApplication::translate("pairlark::TdlgSetup", "Stop game if best score can't be beat"));
 
     // The boxes show the content switches; a click on one runs its rule.
     for (ContentBox box : {cbxColors, cbxPictures, cbxLetters, cbxNumbers})
@@ -230,10 +228,10 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
 
     puColor = new QMenu(this);
     UseGamePalette(puColor);  // a window of its own: it takes nothing from the dialog
-    menuColor = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Color..."));
-    N1 = puColor->addSeparator();
-    menuSolid = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Solid"));
-    menuHatch = puColor->addAction(QCoreApplication::translate("pairlark::TdlgColors", "Hatch"));
+    menuColor = puColor->addAction(QCoreApplication::translate("pairlark::TdlgSetup", "Color..."));
+    menuSeparator = puColor->addSeparator();
+    menuSolid = puColor->addAction(QCoreApplication::translate("pairlark::TdlgSetup", "Solid"));
+    menuHatch = puColor->addAction(QCoreApplication::translate("pairlark::TdlgSetup", "Hatch"));
     auto* fills = new QActionGroup(puColor);
     fills->setExclusive(true);
     for (QAction* a : {menuSolid, menuHatch}) {
@@ -245,7 +243,7 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     connect(menuSolid, &QAction::triggered, this, [this] { menuSolidClick(); });
     connect(menuHatch, &QAction::triggered, this, [this] { menuHatchClick(); });
 
-    setTabOrder(ColorsGrid, seColumns);
+    setTabOrder(grdPalette, seColumns);
     setTabOrder(seColumns, seRows);
     setTabOrder(seRows, btnOK);
     setTabOrder(btnOK, btnCancel);
@@ -254,26 +252,26 @@ TdlgColors::TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidg
     setTabOrder(cbPictures, cbLetters);
     setTabOrder(cbLetters, cbNumbers);
     setTabOrder(cbNumbers, cbMustWin);
-    ColorsGrid->setFocus();
+    grdPalette->setFocus();
 
     // FormCreate: the grid's size as laid out.
-    designGridHeight_ = static_cast<int16_t>(ColorsGrid->height());
-    designGridWidth_ = static_cast<int16_t>(ColorsGrid->width());
+    designGridHeight_ = static_cast<int16_t>(grdPalette->height());
+    designGridWidth_ = static_cast<int16_t>(grdPalette->width());
 }
 
-TdlgColors::~TdlgColors()
+TdlgSetup::~TdlgSetup()
 {
     // Hiding on the way out moves the focus, and the grid would draw its
     // current cell through this dialog, by then half gone.
-    ColorsGrid->OnDrawCell = nullptr;
-    ColorsGrid->OnClick = nullptr;
-    ColorsGrid->OnMouseDown = nullptr;
-    ColorsGrid->OnCellName = nullptr;
+    grdPalette->OnDrawCell = nullptr;
+    grdPalette->OnClick = nullptr;
+    grdPalette->OnMouseDown = nullptr;
+    grdPalette->OnCellName = nullptr;
     content_.OnBoxChanged = nullptr;
     content_.OnMaskMoved = nullptr;
 }
 
-QCheckBox* TdlgColors::BoxOf(ContentBox box) const
+QCheckBox* TdlgSetup::BoxOf(ContentBox box) const
 {
     switch (box) {
     case cbxColors: return cbColors;
@@ -284,7 +282,7 @@ QCheckBox* TdlgColors::BoxOf(ContentBox box) const
     return cbPictures;
 }
 
-void TdlgColors::showEvent(QShowEvent* e)
+void TdlgSetup::showEvent(QShowEvent* e)
 {
     // The spin edits' large font is given when the dialog is first shown: a
     // spin edit lays its number out anew in it, and nothing needs that font
@@ -297,20 +295,20 @@ void TdlgColors::showEvent(QShowEvent* e)
     FormActivate();
 }
 
-void TdlgColors::FormActivate()
+void TdlgSetup::FormActivate()
 {
     EditPalette = settings_.Palette;
     EditStyles = settings_.PaletteStyles;
 
-    ColorsGrid->SetColCount(kPaletteSide);
-    ColorsGrid->SetRowCount(kPaletteSide);
-    const int g = ColorsGrid->GridLineWidth();
+    grdPalette->SetColCount(kPaletteSide);
+    grdPalette->SetRowCount(kPaletteSide);
+    const int g = grdPalette->GridLineWidth();
     const int h = PaletteCellSize(designGridHeight_, g);
     const int w = PaletteCellSize(designGridWidth_, g);
-    ColorsGrid->resize(PaletteGridSize(w, g), PaletteGridSize(h, g));
+    grdPalette->resize(PaletteGridSize(w, g), PaletteGridSize(h, g));
     for (int i = 0; i < kPaletteSide; ++i) {
-        ColorsGrid->SetRowHeight(i, h);
-        ColorsGrid->SetColWidth(i, w);
+        grdPalette->SetRowHeight(i, h);
+        grdPalette->SetColWidth(i, w);
     }
 
     for (TSpinEdit* se : {seColumns, seRows})
@@ -328,21 +326,21 @@ void TdlgColors::FormActivate()
     content_.CaptureMask();
 
     for (int k = 0; k < 4; ++k) {
-        TCanvas& c = SelPict[size_t(k)]->Canvas();
+        TCanvas& c = imgPictures[size_t(k)]->Canvas();
         DrawTransparent(c, pictures_.Masks[size_t(k)], pictures_.Pictures[size_t(k)], c.ClipRect());
     }
-    ColorsGrid->Repaint();
+    grdPalette->Repaint();
 }
 
-void TdlgColors::ContentChanged()
+void TdlgSetup::ContentChanged()
 {
-    ColorsGrid->Repaint();
-    ColorsGrid->setToolTip(content_.On(cbxColors) ? GridHint() : QString());
+    grdPalette->Repaint();
+    grdPalette->setToolTip(content_.On(cbxColors) ? GridHint() : QString());
 }
 
-void TdlgColors::ColorsGridDrawCell(int col, int row, const TRect& rect)
+void TdlgSetup::grdPaletteDrawCell(int col, int row, const TRect& rect)
 {
-    TCanvas& c = ColorsGrid->Canvas;
+    TCanvas& c = grdPalette->Canvas;
     c.Font.Name = QStringLiteral("Arial");
     c.Font.Size = kPaletteFontSize;
     c.Font.Bold = true;
@@ -355,17 +353,17 @@ void TdlgColors::ColorsGridDrawCell(int col, int row, const TRect& rect)
     DrawItem(c, rect, col * kPaletteSide + row, content, pictures_, PictureFit::Whole);
 }
 
-void TdlgColors::ColorsGridMouseDown(QPoint pos)
+void TdlgSetup::grdPaletteMouseDown(QPoint pos)
 {
-    const QPoint screen = ColorsGrid->mapToGlobal(pos);
+    const QPoint screen = grdPalette->mapToGlobal(pos);
     PopupPoint = QPoint(int16_t(screen.x()), int16_t(screen.y()));
 }
 
-void TdlgColors::ColorsGridClick()
+void TdlgSetup::grdPaletteClick()
 {
     if (!content_.On(cbxColors))
         return;
-    const int n = ColorsGrid->Col() * kPaletteSide + ColorsGrid->Row();
+    const int n = grdPalette->Col() * kPaletteSide + grdPalette->Row();
     if (EditStyles[size_t(n)] == bsSolid)
         menuSolid->setChecked(true);
     else
@@ -373,7 +371,7 @@ void TdlgColors::ColorsGridClick()
     PopupMenu(*puColor, PopupPoint);
 }
 
-void TdlgColors::EditSwatchColor(int col, int row)
+void TdlgSetup::EditSwatchColor(int col, int row)
 {
     const int n = col * kPaletteSide + row;
     ColorDialog.Color = EditPalette[size_t(n)];
@@ -382,30 +380,30 @@ void TdlgColors::EditSwatchColor(int col, int row)
     EditPalette[size_t(n)] = ColorDialog.Color;
     // The grid draws its current cell again when the focus comes back from
     // the chooser; drawn here too, for a chooser that never took the focus.
-    ColorsGrid->RepaintCell(col, row);
+    grdPalette->RepaintCell(col, row);
 }
 
-void TdlgColors::menuColorClick() { EditSwatchColor(ColorsGrid->Col(), ColorsGrid->Row()); }
+void TdlgSetup::menuColorClick() { EditSwatchColor(grdPalette->Col(), grdPalette->Row()); }
 
-void TdlgColors::SetCurrentStyle(uint8_t style)
+void TdlgSetup::SetCurrentStyle(uint8_t style)
 {
-    EditStyles[size_t(ColorsGrid->Col() * kPaletteSide + ColorsGrid->Row())] = style;
-    ColorsGrid->Repaint();
+    EditStyles[size_t(grdPalette->Col() * kPaletteSide + grdPalette->Row())] = style;
+    grdPalette->Repaint();
 }
 
-void TdlgColors::menuSolidClick()
+void TdlgSetup::menuSolidClick()
 {
     menuSolid->setChecked(true);
     SetCurrentStyle(bsSolid);
 }
 
-void TdlgColors::menuHatchClick()
+void TdlgSetup::menuHatchClick()
 {
     menuHatch->setChecked(true);
     SetCurrentStyle(bsBDiagonal);
 }
 
-void TdlgColors::OKBtnClick()
+void TdlgSetup::OKBtnClick()
 {
     settings_.LastCol = int16_t(seColumns->value() - 1);
     settings_.LastRow = int16_t(seRows->value() - 1);
@@ -418,7 +416,7 @@ void TdlgColors::OKBtnClick()
     settings_.PaletteStyles = EditStyles;
 }
 
-void TdlgColors::accept()
+void TdlgSetup::accept()
 {
     OKBtnClick();
     QDialog::accept();

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "dialogs/colorset.h"
+#include "dialogs/setup.h"
 #include "drawing/drawing.h"
 #include "formfixture.h"
 #include "pixels.h"
@@ -42,7 +42,7 @@ uint8_t Mask(const QString& boxes)
     return m;
 }
 
-QString Boxes(const TdlgColors& d)
+QString Boxes(const TdlgSetup& d)
 {
     QString s;
     if (d.cbColors->isChecked())
@@ -92,7 +92,7 @@ public:
             chooserStartedOn.push_back(initial);
             return chosenColour;
         });
-        dlg = std::make_unique<TdlgColors>(settings, pictures);
+        dlg = std::make_unique<TdlgSetup>(settings, pictures);
     }
     ~DialogFixture()
     {
@@ -108,16 +108,16 @@ public:
         // The first exposure's painting is done before anything is counted.
         QTest::qWait(10);
     }
-    QPoint CellCentre(int c, int r) const { return dlg->ColorsGrid->CellRect(c, r).ToQRect().center() + QPoint(1, 1); }
+    QPoint CellCentre(int c, int r) const { return dlg->grdPalette->CellRect(c, r).ToQRect().center() + QPoint(1, 1); }
     QImage Cell(int c, int r) const
     {
-        return dlg->ColorsGrid->Surface().copy(dlg->ColorsGrid->CellRect(c, r).ToQRect());
+        return dlg->grdPalette->Surface().copy(dlg->grdPalette->CellRect(c, r).ToQRect());
     }
-    void PressCell(int c, int r) { QTest::mouseClick(dlg->ColorsGrid, Qt::LeftButton, {}, CellCentre(c, r)); }
+    void PressCell(int c, int r) { QTest::mouseClick(dlg->grdPalette, Qt::LeftButton, {}, CellCentre(c, r)); }
 
     GameSettings settings;
     PictureSet pictures;
-    std::unique_ptr<TdlgColors> dlg;
+    std::unique_ptr<TdlgSetup> dlg;
     std::vector<MenuOpened> opened;
     std::function<QAction*()> choose;
     std::vector<uint32_t> chooserStartedOn;
@@ -132,7 +132,7 @@ private slots:
     void layout()
     {
         DialogFixture f;
-        TdlgColors& d = *f.dlg;
+        TdlgSetup& d = *f.dlg;
         QCOMPARE(d.windowTitle(), QStringLiteral("Pairlark Setup"));
         QCOMPARE(d.size(), QSize(434, 292));
         QCOMPARE(d.font().pixelSize(), 13);
@@ -146,41 +146,41 @@ private slots:
         const QString colors = QStringLiteral("Click here to turn colors on or off");
         const QString pictures = QStringLiteral("Click here to turn pictures on or off");
         const Place places[] = {
-            {d.GroupBox, &d, {8, 8, 281, 241}, {}, {}},
-            {d.ColorsGrid,
-             d.GroupBox,
+            {d.grpGridSize, &d, {8, 8, 281, 241}, {}, {}},
+            {d.grdPalette,
+             d.grpGridSize,
              {28, 20, 169, 169},
              QStringLiteral("Click a color to change it"),
              QStringLiteral("The items as the board shows them")},
-            {d.Image1, d.GroupBox, {32, 208, 161, 11}, {}, {}},
+            {d.imgColumnsArrow, d.grpGridSize, {32, 208, 161, 11}, {}, {}},
             {d.seColumns,
-             d.GroupBox,
+             d.grpGridSize,
              {84, 199, 57, 29},
              QStringLiteral("Selects how many squares wide the board will be"),
              QStringLiteral("Columns")},
-            {d.Image2, d.GroupBox, {232, 24, 11, 161}, {}, {}},
+            {d.imgRowsArrow, d.grpGridSize, {232, 24, 11, 161}, {}, {}},
             {d.seRows,
-             d.GroupBox,
+             d.grpGridSize,
              {209, 90, 57, 29},
              QStringLiteral("Selects how many squares high the board will be"),
              QStringLiteral("Rows")},
             {d.btnOK, &d, {310, 184, 107, 41}, {}, QStringLiteral("OK")},
             {d.btnCancel, &d, {310, 240, 107, 41}, {}, QStringLiteral("Cancel")},
-            {d.GroupBox2, &d, {296, 8, 129, 153}, QStringLiteral("Check the thing(s) you want to search for"), {}},
-            {d.Image3, d.GroupBox2, {32, 24, 89, 17}, colors, QStringLiteral("Colors")},
-            {d.SelPict[0], d.GroupBox2, {32, 52, 22, 22}, pictures, QStringLiteral("Pictures")},
-            {d.SelPict[1], d.GroupBox2, {55, 52, 22, 22}, pictures, QStringLiteral("Pictures")},
-            {d.SelPict[2], d.GroupBox2, {78, 52, 22, 22}, pictures, QStringLiteral("Pictures")},
-            {d.SelPict[3], d.GroupBox2, {101, 52, 22, 22}, pictures, QStringLiteral("Pictures")},
-            {d.cbColors, d.GroupBox2, {10, 24, 15, 17}, colors, QStringLiteral("Colors")},
-            {d.cbPictures, d.GroupBox2, {10, 56, 15, 17}, pictures, QStringLiteral("Pictures")},
+            {d.grpSearchFor, &d, {296, 8, 129, 153}, QStringLiteral("Check the thing(s) you want to search for"), {}},
+            {d.imgColors, d.grpSearchFor, {32, 24, 89, 17}, colors, QStringLiteral("Colors")},
+            {d.imgPictures[0], d.grpSearchFor, {32, 52, 22, 22}, pictures, QStringLiteral("Pictures")},
+            {d.imgPictures[1], d.grpSearchFor, {55, 52, 22, 22}, pictures, QStringLiteral("Pictures")},
+            {d.imgPictures[2], d.grpSearchFor, {78, 52, 22, 22}, pictures, QStringLiteral("Pictures")},
+            {d.imgPictures[3], d.grpSearchFor, {101, 52, 22, 22}, pictures, QStringLiteral("Pictures")},
+            {d.cbColors, d.grpSearchFor, {10, 24, 15, 17}, colors, QStringLiteral("Colors")},
+            {d.cbPictures, d.grpSearchFor, {10, 56, 15, 17}, pictures, QStringLiteral("Pictures")},
             {d.cbLetters,
-             d.GroupBox2,
+             d.grpSearchFor,
              {10, 88, 97, 17},
              QStringLiteral("Click here to turn letters on or off"),
              QStringLiteral("Letters")},
             {d.cbNumbers,
-             d.GroupBox2,
+             d.grpSearchFor,
              {10, 120, 97, 17},
              QStringLiteral("Click here to turn numbers on or off"),
              QStringLiteral("Numbers")},
@@ -196,8 +196,8 @@ private slots:
             QCOMPARE(p.w->toolTip(), p.hint);
             QCOMPARE(p.w->accessibleName(), p.name);
         }
-        QCOMPARE(d.GroupBox->title(), QStringLiteral("Grid size"));
-        QCOMPARE(d.GroupBox2->title(), QStringLiteral("Search for"));
+        QCOMPARE(d.grpGridSize->title(), QStringLiteral("Grid size"));
+        QCOMPARE(d.grpSearchFor->title(), QStringLiteral("Search for"));
         QCOMPARE(d.btnOK->text(), QStringLiteral("OK"));
         QVERIFY(d.btnOK->isDefault());
         QCOMPARE(d.btnCancel->text(), QStringLiteral("Cancel"));
@@ -210,19 +210,19 @@ private slots:
         QVERIFY(d.cbColors->isChecked());  // as created
         QCOMPARE(d.DesignGridWidth(), 169);
         QCOMPARE(d.DesignGridHeight(), 169);
-        QCOMPARE(d.ColorsGrid->ColCount(), 4);
+        QCOMPARE(d.grdPalette->ColCount(), 4);
         QCOMPARE(d.PopupPoint, QPoint(200, 200));
         QCOMPARE(d.ContentMaskAtOpen(), 0);
         QVERIFY(!d.ColorDialog.Created());  // made when first needed
 
         QList<QWidget*> order;
-        QWidget* w = d.ColorsGrid;
+        QWidget* w = d.grdPalette;
         do {
             if ((w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
                 order << w;
             w = w->nextInFocusChain();
-        } while (w != d.ColorsGrid);
-        QCOMPARE(order, (QList<QWidget*>{d.ColorsGrid, d.seColumns, d.seRows, d.btnOK, d.btnCancel, d.cbColors,
+        } while (w != d.grdPalette);
+        QCOMPARE(order, (QList<QWidget*>{d.grdPalette, d.seColumns, d.seRows, d.btnOK, d.btnCancel, d.cbColors,
                                          d.cbPictures, d.cbLetters, d.cbNumbers, d.cbMustWin}));
 
         const QList<QAction*> items = d.puColor->actions();
@@ -257,13 +257,13 @@ private slots:
         // A picture that did not load, and its mask, read after it.
         f.pictures.Pictures[2].Free();
         f.pictures.Masks[2].Free();
-        TdlgColors& d = *f.dlg;
+        TdlgSetup& d = *f.dlg;
         d.FormActivate();
-        QCOMPARE(d.ColorsGrid->ColCount(), 5);
-        QCOMPARE(d.ColorsGrid->RowCount(), 5);
-        QCOMPARE(d.ColorsGrid->size(), QSize(168, 168));
-        QCOMPARE(d.ColorsGrid->pos(), QPoint(28, 20));
-        QCOMPARE(d.ColorsGrid->CellRect(4, 4), (TRect{132, 132, 164, 164}));
+        QCOMPARE(d.grdPalette->ColCount(), 5);
+        QCOMPARE(d.grdPalette->RowCount(), 5);
+        QCOMPARE(d.grdPalette->size(), QSize(168, 168));
+        QCOMPARE(d.grdPalette->pos(), QPoint(28, 20));
+        QCOMPARE(d.grdPalette->CellRect(4, 4), (TRect{132, 132, 164, 164}));
         QCOMPARE(d.seColumns->value(), 4);
         QCOMPARE(d.seRows->value(), 2);
         QCOMPARE(d.seRows->minimum(), 2);
@@ -272,15 +272,15 @@ private slots:
         QCOMPARE(d.EditPalette[4], kRed);
         QCOMPARE(d.ContentMaskAtOpen(), uint8_t(cbxPictures));
         // The previews: picture k through its mask, stretched over 22 x 22.
-        QCOMPARE(CountColour(d.SelPict[0]->Picture(), QRect(0, 0, 22, 22), kGreen), 22 * 22);
-        QCOMPARE(CountColour(d.SelPict[3]->Picture(), QRect(0, 0, 22, 22), kBlue), 22 * 22);
+        QCOMPARE(CountColour(d.imgPictures[0]->Picture(), QRect(0, 0, 22, 22), kGreen), 22 * 22);
+        QCOMPARE(CountColour(d.imgPictures[3]->Picture(), QRect(0, 0, 22, 22), kBlue), 22 * 22);
         // Without its picture a preview keeps the white it was made with.
-        QCOMPARE(CountColour(d.SelPict[2]->Picture(), QRect(0, 0, 22, 22), kWhite), 22 * 22);
+        QCOMPARE(CountColour(d.imgPictures[2]->Picture(), QRect(0, 0, 22, 22), kWhite), 22 * 22);
         // Again at the next showing, onto the same bitmaps: nothing changes.
-        const QImage before = d.SelPict[0]->Picture();
+        const QImage before = d.imgPictures[0]->Picture();
         d.FormActivate();
-        QCOMPARE(d.SelPict[0]->Picture(), before);
-        QCOMPARE(d.ColorsGrid->size(), QSize(168, 168));
+        QCOMPARE(d.imgPictures[0]->Picture(), before);
+        QCOMPARE(d.grdPalette->size(), QSize(168, 168));
     }
 
     void paletteCellSize_data()
@@ -389,24 +389,24 @@ private slots:
         DialogFixture f;
         SetContent(f.settings, before);
         f.Show();
-        TdlgColors& d = *f.dlg;
+        TdlgSetup& d = *f.dlg;
         int drawn = 0;
-        auto draw = d.ColorsGrid->OnDrawCell;
-        d.ColorsGrid->OnDrawCell = [&](int c, int r, const TRect& rect) {
+        auto draw = d.grdPalette->OnDrawCell;
+        d.grdPalette->OnDrawCell = [&](int c, int r, const TRect& rect) {
             drawn += c == 3 && r == 3;
             draw(c, r, rect);
         };
         QWidget* target = click == u"C"         ? static_cast<QWidget*>(d.cbColors)
                           : click == u"P"       ? d.cbPictures
                           : click == u"L"       ? d.cbLetters
-                          : click == u"preview" ? static_cast<QWidget*>(d.SelPict[2])
-                                                : d.Image3;
+                          : click == u"preview" ? static_cast<QWidget*>(d.imgPictures[2])
+                                                : d.imgColors;
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 8));
         QCOMPARE(Boxes(d), after);
         QCOMPARE(drawn, repaints);
         QCOMPARE(d.ContentMaskAtOpen(), Mask(after));
         // The palette's hint shows only while colours are on.
-        QCOMPARE(d.ColorsGrid->toolTip().isEmpty(), !after.contains(u'C'));
+        QCOMPARE(d.grdPalette->toolTip().isEmpty(), !after.contains(u'C'));
     }
 
     // The pixels of one palette cell (32 x 32) as the switches and the
@@ -470,7 +470,7 @@ private slots:
         f.dlg->FormActivate();
         QVERIFY(CountColour(f.Cell(1, 2), QRect(0, 0, 32, 32), kBlue) > 900);  // solid at first, around its letter
         f.dlg->EditStyles[7] = bsBDiagonal;
-        f.dlg->ColorsGrid->Repaint();
+        f.dlg->grdPalette->Repaint();
         const QImage cell = f.Cell(1, 2);
         const int blue = CountColour(cell, cell.rect(), kBlue);
         const int white = CountColour(cell, cell.rect(), kWhite);
@@ -488,11 +488,11 @@ private slots:
         s.Palette[0] = kRed;
         DialogFixture f(s);
         f.Show();
-        TdlgColors& d = *f.dlg;
-        d.ColorsGrid->setFocus();
-        QTRY_VERIFY(d.ColorsGrid->hasFocus());
-        QTest::keyClick(d.ColorsGrid, Qt::Key_Right);  // to item 5
-        QTest::keyClick(d.ColorsGrid, Qt::Key_Down);   // to item 6
+        TdlgSetup& d = *f.dlg;
+        d.grdPalette->setFocus();
+        QTRY_VERIFY(d.grdPalette->hasFocus());
+        QTest::keyClick(d.grdPalette, Qt::Key_Right);  // to item 5
+        QTest::keyClick(d.grdPalette, Qt::Key_Down);   // to item 6
         // Dotted: every other pixel of the cell's edge inverted.
         QCOMPARE(PixelBgr(f.Cell(1, 1), 0, 0), kRed ^ kWhite);
         QCOMPARE(PixelBgr(f.Cell(1, 1), 1, 0), kRed);
@@ -500,7 +500,7 @@ private slots:
         QCOMPARE(PixelBgr(f.Cell(1, 1), 16, 16), kRed);
         QCOMPARE(PixelBgr(f.Cell(0, 0), 0, 0), kRed);  // left behind
         d.btnOK->setFocus();
-        QTRY_VERIFY(!d.ColorsGrid->hasFocus());
+        QTRY_VERIFY(!d.grdPalette->hasFocus());
         QCOMPARE(PixelBgr(f.Cell(1, 1), 0, 0), kRed);
     }
 
@@ -524,11 +524,11 @@ private slots:
         s.PaletteStyles[7] = uint8_t(style);
         DialogFixture f(s);
         f.Show();
-        TdlgColors& d = *f.dlg;
+        TdlgSetup& d = *f.dlg;
         f.PressCell(1, 2);
-        QCOMPARE(d.ColorsGrid->Col(), 1);
-        QCOMPARE(d.ColorsGrid->Row(), 2);
-        const QPoint pressed = d.ColorsGrid->mapToGlobal(f.CellCentre(1, 2));
+        QCOMPARE(d.grdPalette->Col(), 1);
+        QCOMPARE(d.grdPalette->Row(), 2);
+        const QPoint pressed = d.grdPalette->mapToGlobal(f.CellCentre(1, 2));
         QCOMPARE(d.PopupPoint, pressed);
         QCOMPARE(int(f.opened.size()), menus);
         if (menus) {
@@ -544,22 +544,22 @@ private slots:
         SetContent(s, "C");
         DialogFixture f(s);
         f.Show();
-        TdlgColors& d = *f.dlg;
-        d.ColorsGrid->setFocus();
-        QTest::keyClick(d.ColorsGrid, Qt::Key_Up);  // at the edge: no move, no menu
+        TdlgSetup& d = *f.dlg;
+        d.grdPalette->setFocus();
+        QTest::keyClick(d.grdPalette, Qt::Key_Up);  // at the edge: no move, no menu
         QVERIFY(f.opened.empty());
-        QTest::keyClick(d.ColorsGrid, Qt::Key_Right);
+        QTest::keyClick(d.grdPalette, Qt::Key_Right);
         QCOMPARE(f.opened.size(), size_t(1));
         QCOMPARE(f.opened[0].at, QPoint(200, 200));
         // A right-button press moves nothing and opens nothing, but the
         // menu opens there next.
         const QPoint at(40, 100);
-        QTest::mouseClick(d.ColorsGrid, Qt::RightButton, {}, at);
+        QTest::mouseClick(d.grdPalette, Qt::RightButton, {}, at);
         QCOMPARE(f.opened.size(), size_t(1));
-        QCOMPARE(d.ColorsGrid->Col(), 1);
-        QTest::keyClick(d.ColorsGrid, Qt::Key_Down);
+        QCOMPARE(d.grdPalette->Col(), 1);
+        QTest::keyClick(d.grdPalette, Qt::Key_Down);
         QCOMPARE(f.opened.size(), size_t(2));
-        QCOMPARE(f.opened[1].at, d.ColorsGrid->mapToGlobal(at));
+        QCOMPARE(f.opened[1].at, d.grdPalette->mapToGlobal(at));
     }
 
     // Space opens the menu on the current item, Ctrl with an arrow only
@@ -570,17 +570,17 @@ private slots:
         SetContent(s, "CL");
         DialogFixture f(s);
         f.Show();
-        TdlgColors& d = *f.dlg;
-        d.ColorsGrid->setFocus();
-        QTest::keyClick(d.ColorsGrid, Qt::Key_Down, Qt::ControlModifier);
+        TdlgSetup& d = *f.dlg;
+        d.grdPalette->setFocus();
+        QTest::keyClick(d.grdPalette, Qt::Key_Down, Qt::ControlModifier);
         QVERIFY(f.opened.empty());
-        QCOMPARE(d.ColorsGrid->Row(), 1);
+        QCOMPARE(d.grdPalette->Row(), 1);
         f.choose = [&d] { return d.menuHatch; };
-        QTest::keyClick(d.ColorsGrid, Qt::Key_Space);
+        QTest::keyClick(d.grdPalette, Qt::Key_Space);
         QCOMPARE(f.opened.size(), size_t(1));
         QCOMPARE(d.EditStyles[1], uint8_t(bsBDiagonal));
-        QVERIFY(d.ColorsGrid->AccessibleCellName(0, 1).contains(QStringLiteral("letter B")));
-        QTest::keyClick(d.ColorsGrid, Qt::Key_Return);
+        QVERIFY(d.grdPalette->AccessibleCellName(0, 1).contains(QStringLiteral("letter B")));
+        QTest::keyClick(d.grdPalette, Qt::Key_Return);
         QCOMPARE(f.opened.size(), size_t(1));
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -594,7 +594,7 @@ private slots:
         s.Palette[7] = kBlue;
         DialogFixture f(s);
         f.Show();
-        TdlgColors& d = *f.dlg;
+        TdlgSetup& d = *f.dlg;
         f.choose = [&d] { return d.menuHatch; };
         f.PressCell(1, 2);
         QCOMPARE(d.EditStyles[7], uint8_t(bsBDiagonal));
@@ -624,7 +624,7 @@ private slots:
         s.Palette[8] = kRed;
         DialogFixture f(s);
         f.Show();
-        TdlgColors& d = *f.dlg;
+        TdlgSetup& d = *f.dlg;
         if (ok)
             f.chosenColour = kGreen;
         f.choose = [&d] { return d.menuColor; };
@@ -706,7 +706,7 @@ private slots:
     void okCopiesEverything()
     {
         DialogFixture f;
-        TdlgColors& d = *f.dlg;
+        TdlgSetup& d = *f.dlg;
         f.Show();
         d.seColumns->setValue(5);
         d.seRows->setValue(4);
@@ -741,7 +741,7 @@ private slots:
     {
         QFETCH(QString, how);
         DialogFixture f;
-        TdlgColors& d = *f.dlg;
+        TdlgSetup& d = *f.dlg;
         f.Show();
         d.seColumns->setValue(5);
         d.cbMustWin->click();
@@ -769,15 +769,15 @@ private slots:
     {
         FormFixture f;
         const QObjectList made = f.mainWindow()->children();
-        const QList<QObject*> order{f.aboutBox.get(), f.dlgColors.get(), f.dlgScores.get(), f.dlgAskName.get()};
+        const QList<QObject*> order{f.aboutBox.get(), f.dlgSetup.get(), f.dlgScores.get(), f.dlgAskName.get()};
         for (int i = 1; i < order.size(); ++i)
             QVERIFY(made.indexOf(order[i - 1]) < made.indexOf(order[i]));
         QVERIFY(made.indexOf(order[0]) >= 0);
         QCOMPARE(f.formsAboutBox(), f.aboutBox.get());
-        QCOMPARE(f.formsDlgColors(), f.dlgColors.get());
+        QCOMPARE(f.formsDlgColors(), f.dlgSetup.get());
         QCOMPARE(f.formsDlgScores(), f.dlgScores.get());
         QCOMPARE(f.dlgScores->dlgAskName, f.dlgAskName.get());
-        QVERIFY(!f.dlgColors->isVisible());
+        QVERIFY(!f.dlgSetup->isVisible());
     }
 
     // Through the main window's Setup button.
@@ -785,15 +785,15 @@ private slots:
     {
         FormFixture f({}, "[Settings]\nShowColors=1\nShowPictures=0\n");
         f.Activate();
-        QVERIFY(f.windows.dlgColors && f.formsDlgColors() == f.windows.dlgColors.get());
+        QVERIFY(f.windows.dlgSetup && f.formsDlgColors() == f.windows.dlgSetup.get());
         f.ClickSquare(4);
         const size_t draws = f.rng.bounds.size();
         QVERIFY(f.SettingsText().indexOf("Style7") < 0);
         FormFixture::AnswerNextModal([&f](QWidget* w) {
-            QCOMPARE(w, f.dlgColors.get());
-            f.dlgColors->btnOK->click();
+            QCOMPARE(w, f.dlgSetup.get());
+            f.dlgSetup->btnOK->click();
         });
-        f.btnColors()->click();
+        f.btnSetup()->click();
         QCOMPARE(f.rng.bounds.size(), draws + 10);  // dealt again
         QCOMPARE(f.board().TryCount, int16_t(0));
         QVERIFY(f.SettingsText().contains("\nShowColors=1\n"));
@@ -810,13 +810,13 @@ private slots:
         const Board board = f.board();
         const size_t draws = f.rng.bounds.size();
         FormFixture::AnswerNextModal([&f](QWidget* w) {
-            auto* d = static_cast<TdlgColors*>(w);
+            auto* d = static_cast<TdlgSetup*>(w);
             d->seRows->setValue(2);
             d->cbNumbers->click();
             d->EditStyles[0] = bsBDiagonal;
             QTest::keyClick(d, Qt::Key_Escape);
         });
-        f.btnColors()->click();
+        f.btnSetup()->click();
         QVERIFY(f.settings() == settings);
         QCOMPARE(f.SettingsText(), file);
         QCOMPARE(f.rng.bounds.size(), draws);
@@ -831,19 +831,19 @@ private slots:
     {
         FormFixture f({}, "[Settings]\nShowColors=1\nShowPictures=0\n[Colors]\nColor7=16711680\n");
         f.Activate();
-        TdlgColors& d = *f.dlgColors;
+        TdlgSetup& d = *f.dlgSetup;
         SetPopupHook([&d](QMenu&, QPoint) { return d.menuHatch; });
-        auto chooseHatchThen = [&f, &d](QPushButton* TdlgColors::*button) {
+        auto chooseHatchThen = [&f, &d](QPushButton* TdlgSetup::*button) {
             FormFixture::AnswerNextModal([&f, &d, button](QWidget*) {
-                QTest::mouseClick(d.ColorsGrid, Qt::LeftButton, {}, d.ColorsGrid->CellRect(1, 2).ToQRect().center());
-                QVERIFY(CountColour(d.ColorsGrid->Surface(), d.ColorsGrid->CellRect(1, 2).ToQRect(), kBlue) < 256);
+                QTest::mouseClick(d.grdPalette, Qt::LeftButton, {}, d.grdPalette->CellRect(1, 2).ToQRect().center());
+                QVERIFY(CountColour(d.grdPalette->Surface(), d.grdPalette->CellRect(1, 2).ToQRect(), kBlue) < 256);
                 (d.*button)->click();
             });
-            f.btnColors()->click();
+            f.btnSetup()->click();
         };
-        chooseHatchThen(&TdlgColors::btnCancel);
+        chooseHatchThen(&TdlgSetup::btnCancel);
         QCOMPARE(f.settings().PaletteStyles[7], uint8_t(0));
-        chooseHatchThen(&TdlgColors::btnOK);
+        chooseHatchThen(&TdlgSetup::btnOK);
         SetPopupHook({});
         QCOMPARE(f.settings().PaletteStyles[7], uint8_t(bsBDiagonal));
         QVERIFY(f.SettingsText().contains("\nStyle7=5\n"));
@@ -877,10 +877,10 @@ private slots:
         f.Activate();
         int seen = 0;
         FormFixture::AnswerNextModal([&f, &seen](QWidget*) {
-            seen = f.dlgColors->seRows->value();
-            f.dlgColors->btnOK->click();
+            seen = f.dlgSetup->seRows->value();
+            f.dlgSetup->btnOK->click();
         });
-        f.btnColors()->click();
+        f.btnSetup()->click();
         QCOMPARE(seen, shown);
         QCOMPARE(f.settings().LastRow, int16_t(shown - 1));
         QVERIFY(f.SettingsText().contains("\nRows=" + QByteArray::number(shown - 1) + "\n"));
@@ -888,4 +888,4 @@ private slots:
 };
 
 QTEST_MAIN(TestColorSet)
-#include "test_colorset.moc"
+#include "test_setup.moc"

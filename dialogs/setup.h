@@ -33,22 +33,22 @@ int PaletteCellSize(int designSize, int gridLineWidth);
 // The grid's side that holds five such cells.
 int PaletteGridSize(int cellSize, int gridLineWidth);
 
-class TdlgColors : public QDialog {
+class TdlgSetup : public QDialog {
 public:
-    TdlgColors(GameSettings& settings, const PictureSet& pictures, QWidget* parent = nullptr);
-    ~TdlgColors() override;
+    TdlgSetup(GameSettings& settings, const PictureSet& pictures, QWidget* parent = nullptr);
+    ~TdlgSetup() override;
 
-    QGroupBox* GroupBox;
-    TDrawGrid* ColorsGrid;
-    TImage* Image1;
+    QGroupBox* grpGridSize;
+    TDrawGrid* grdPalette;
+    TImage* imgColumnsArrow;
     TSpinEdit* seColumns;
-    TImage* Image2;
+    TImage* imgRowsArrow;
     TSpinEdit* seRows;
     QPushButton* btnOK;
     QPushButton* btnCancel;
-    QGroupBox* GroupBox2;
-    TImage* Image3;
-    std::array<TImage*, 4> SelPict;
+    QGroupBox* grpSearchFor;
+    TImage* imgColors;
+    std::array<TImage*, 4> imgPictures;
     QCheckBox* cbColors;
     QCheckBox* cbPictures;
     QCheckBox* cbLetters;
@@ -57,7 +57,7 @@ public:
     TColorDialog ColorDialog;
     QMenu* puColor;
     QAction* menuColor;
-    QAction* N1;
+    QAction* menuSeparator;
     QAction* menuSolid;
     QAction* menuHatch;
 
@@ -73,9 +73,9 @@ public:
     uint8_t ContentMaskAtOpen() const { return content_.MaskAtOpen; }
 
     void FormActivate();
-    void ColorsGridDrawCell(int col, int row, const TRect& rect);
-    void ColorsGridMouseDown(QPoint pos);
-    void ColorsGridClick();
+    void grdPaletteDrawCell(int col, int row, const TRect& rect);
+    void grdPaletteMouseDown(QPoint pos);
+    void grdPaletteClick();
     void EditSwatchColor(int col, int row);
     void menuColorClick();
     void menuSolidClick();
