@@ -384,7 +384,9 @@ void TGameForm::tmrCheckTimer()
         Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
         grdBoard->Announce(
             QCoreApplication::translate("pairlark::TGameForm", "%1 found.").arg(CellItemName(board.TargetCell)));
-        EndOfGame();
+        pendingEnd_ = board.Result();
+        QMetaObject::invokeMethod(
+            this, [this] { FinishGame(); }, Qt::QueuedConnection);
         return;
     case TickResult::CanBeat: SetTriesColor(kTriesGreen); return;
     case TickResult::CannotBeat:
@@ -400,14 +402,11 @@ void TGameForm::tmrCheckTimer()
     }
 }
 
-void TGameForm::EndOfGame()
+void TGameForm::EndOfGame(const GameResult& result)
 {
-    // Let the labels show the final counts; the board keeps the last square's
-    // uncovered look until the next game repaints it.
-    QCoreApplication::processEvents();
     // Another window on the same file may have saved a better score.
     RefreshScores(SettingsFileName, BestScores, settingsBase_);
-    if (dlgScores && dlgScores->RecordBestScore(board.TryCount)) {
+    if (dlgScores && dlgScores->RecordBestScore(result)) {
         RefreshScores(SettingsFileName, BestScores, settingsBase_);
         dlgScores->exec();
     } else {
@@ -415,6 +414,15 @@ void TGameForm::EndOfGame()
         MessageDlg(AllDoneText(), TMsgDlgType::Information, TMsgDlgButtons::Ok);
     }
     NewGame();
+}
+
+void TGameForm::FinishGame()
+{
+    if (!pendingEnd_)
+        return;
+    const GameResult result = *pendingEnd_;
+    pendingEnd_.reset();
+    EndOfGame(result);
 }
 
 void TGameForm::SaveSettings()
@@ -429,16 +437,22 @@ void TGameForm::SaveSettings()
                TMsgDlgType::Error, TMsgDlgButtons::Ok);
 }
 
-void TGameForm::btnNewGameClick() { NewGame(); }
+void TGameForm::btnNewGameClick()
+{
+    FinishGame();
+    NewGame();
+}
 
 void TGameForm::btnAboutClick()
 {
+    FinishGame();
     if (AboutBox)
         AboutBox->exec();
 }
 
 void TGameForm::btnSetupClick()
 {
+    FinishGame();
     // Only OK has copied anything into the settings.
     if (!dlgSetup || dlgSetup->exec() != QDialog::Accepted)
         return;
@@ -448,6 +462,7 @@ void TGameForm::btnSetupClick()
 
 void TGameForm::btnScoresClick()
 {
+    FinishGame();
     // The table shown is the one the file and this window hold together.
     RefreshScores(SettingsFileName, BestScores, settingsBase_);
     if (dlgScores)
@@ -458,6 +473,7 @@ void TGameForm::btnScoresClick()
 
 void TGameForm::btnExitClick()
 {
+    FinishGame();
     if (MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "Exit Pairlark?"), TMsgDlgType::Confirmation,
                    TMsgDlgButtons::YesNo)
         == TModalResult::Yes)

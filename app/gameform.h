@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "drawing/pictureset.h"
 #include "model/board.h"
@@ -121,7 +122,15 @@ private:
     // the game needs it before) and kept for the run.
     void OpenHelp();
 
-    void EndOfGame();
+    // The end of a finished game: its record judged and the boxes shown, then
+    // a new game. Runs after the tick that found the last square has
+    // returned, so the labels show the final counts first; what the player
+    // does meanwhile cannot change the result it judges.
+    void EndOfGame(const GameResult& result);
+    // Runs the end of a game still waiting for the event loop, first of
+    // whatever a button or key asks (a click queued at the last find): the
+    // player sees the end, then what they asked for.
+    void FinishGame();
     void RepaintSquare(int16_t cell);
     // What a screen reader calls the item of a square.
     QString CellItemName(int16_t cell) const;
@@ -137,6 +146,7 @@ private:
     int16_t boardAreaWidth_ = 0;
     int16_t boardAreaHeight_ = 0;
     bool activated_ = false;
+    std::optional<GameResult> pendingEnd_;  // found the last square, not yet ended
     bool saveFailureShown_ = false;
     // The settings and scores as this window last read or wrote them.
     SettingsValues settingsBase_;

@@ -36,12 +36,12 @@ TdlgScores::TdlgScores(TBestScores& scores, const GameSettings& settings, std::f
     setTabOrder(btnOK, btnClearScores);
 }
 
-bool TdlgScores::RecordBestScore(int16_t tries)
+bool TdlgScores::RecordBestScore(const GameResult& result)
 {
-    TScoreRec& rec = scores_[(settings_.LastRow + 1) * (settings_.LastCol + 1)];
-    if (!IsNewBest(rec.Score, tries))
+    TScoreRec& rec = scores_[result.Squares];
+    if (!IsNewBest(rec.Score, result.Tries))
         return false;
-    rec.Score = tries;
+    rec.Score = result.Tries;
     const QString name = dlgAskName ? dlgAskName->AskPlayerName() : QString();
     rec.Name = name.toStdString();
     return true;

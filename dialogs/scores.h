@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/board.h"
 #include "model/gamesettings.h"
 
 class QPushButton;
@@ -29,9 +30,9 @@ public:
 
     TdlgAskName* dlgAskName = nullptr;
 
-    // Stores a new best score for the board just played and takes the
-    // player's name; false when the tries beat nothing.
-    bool RecordBestScore(int16_t tries);
+    // Stores a new best score for the finished game's board and takes the
+    // player's name; false when its tries beat nothing.
+    bool RecordBestScore(const GameResult& result);
     void FillScores();
     void FormActivate();
     void btnClearScoresClick();

@@ -32,6 +32,14 @@ struct ClickResult {
     int16_t covered = -1;  // square that became covered again
 };
 
+// What a finished game leaves to be judged: its tries on a board of its
+// size, fixed when its last square is found.
+struct GameResult {
+    int16_t Tries = 0;
+    int Squares = 0;
+    bool operator==(const GameResult&) const = default;
+};
+
 enum class TickResult {
     Nothing,     // no square is uncovered
     Hit,         // found, more to find: choose the next target
@@ -58,6 +66,7 @@ public:
     void ResetCounters(const TBestScores& scores);
     void TakeBestScore(const TBestScores& scores);
     int Squares() const { return LastCell + 1; }
+    GameResult Result() const { return {TryCount, Squares()}; }
 
     void DealItems(RandomSource& rng);
     int16_t CountUnfound() const;

@@ -113,14 +113,27 @@ public:
     int boardAreaHeight() const { return form->BoardAreaHeight(); }
     // The dialogs the main window opens.
     TAboutBox* formsAboutBox() const { return form->AboutBox; }
-    TdlgSetup* formsDlgColors() const { return form->dlgSetup; }
+    TdlgSetup* formsDlgSetup() const { return form->dlgSetup; }
     TdlgScores* formsDlgScores() const { return form->dlgScores; }
 
     // The main window's own steps, run at once: its first activation, a new
     // game, one tick of its timer.
     void FormActivate() { form->FormActivate(); }
     void NewGame() { form->NewGame(); }
-    void Tick() { form->tmrCheckTimer(); }
+    // As the event loop goes on after a tick: what the tick left to the main
+    // window (the end of a game) runs next, after whatever was queued for the
+    // window before.
+    void Tick()
+    {
+        form->tmrCheckTimer();
+        QCoreApplication::sendPostedEvents(form.get(), QEvent::MetaCall);
+    }
+    // Queues a call as an event the window has not yet handled, such as a
+    // click the player made a moment before.
+    void Queue(std::function<void()> call) const
+    {
+        QMetaObject::invokeMethod(form.get(), std::move(call), Qt::QueuedConnection);
+    }
     void SetScreenWidth(int width)
     {
         form->ScreenWidth = [width] { return width; };

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "formfixture.h"
+#include "platform/spinedit.h"
 #include "platform/stringgrid.h"
 #include "settings/settingsfile.h"
 
@@ -147,6 +148,55 @@ private slots:
         const NewBestRun run = PlayToNewBest(f, QStringLiteral("New"), [](TdlgAskName* p) { p->btnOK->click(); });
         QCOMPARE(run.rowScore, QStringLiteral("9"));
         QCOMPARE(f.bestScores()[9].Name, std::string("New"));
+    }
+
+    // A click the player made as the last square was found (already queued
+    // when the game ends) starts its new game, but the finished game's record
+    // is judged on that game's tries and board: New game deals again, Setup
+    // changes the board's size meanwhile.
+    void aClickQueuedAtTheLastFindKeepsTheRecord_data()
+    {
+        QTest::addColumn<bool>("setup");
+        QTest::newRow("New game") << false;
+        QTest::newRow("Setup, to 5 x 5") << true;
+    }
+    void aClickQueuedAtTheLastFindKeepsTheRecord()
+    {
+        QFETCH(bool, setup);
+        FormFixture f({}, "[Scores]\nScore9=12\nName9=Bob\n");
+        f.Activate();
+        // Each box as it comes: the end of the game may come up over the
+        // setup dialog, which its nested event loop lets it.
+        QString prompted;
+        std::function<void(QWidget*)> answer = [&](QWidget* w) {
+            if (w == f.dlgSetup.get()) {  // a larger board, OK
+                f.dlgSetup->seColumns->setValue(5);
+                f.dlgSetup->seRows->setValue(5);
+                f.dlgSetup->btnOK->click();
+                return;
+            }
+            if (w == f.dlgAskName.get()) {
+                prompted = QStringLiteral("asked");
+                FormFixture::TypeText(w, QStringLiteral("Ann"));
+                FormFixture::AnswerNextModal(answer);
+            }
+            if (w == f.dlgScores.get() && setup)
+                FormFixture::AnswerNextModal(answer);
+            FormFixture::PressKey(w, Qt::Key_Return);
+        };
+        FormFixture::AnswerNextModal(answer);
+        const int squares = f.board().Squares();
+        for (int n = 0; n < squares; ++n) {
+            f.ClickSquare(f.board().TargetCell);
+            if (n == squares - 1)
+                f.Queue([b = setup ? f.btnSetup() : f.btnNewGame()] { b->click(); });
+            f.Tick();
+        }
+        QCOMPARE(prompted, QStringLiteral("asked"));
+        QCOMPARE(f.bestScores()[9].Score, int16_t(9));
+        QCOMPARE(f.bestScores()[9].Name, std::string("Ann"));
+        QVERIFY(f.SettingsText().contains("\nScore9=9\nName9=Ann\n"));
+        QCOMPARE(f.bestScores()[25].Score, int16_t(0));
     }
 
     void thePromptStartsEmptyEveryTime()

@@ -774,7 +774,7 @@ private slots:
             QVERIFY(made.indexOf(order[i - 1]) < made.indexOf(order[i]));
         QVERIFY(made.indexOf(order[0]) >= 0);
         QCOMPARE(f.formsAboutBox(), f.aboutBox.get());
-        QCOMPARE(f.formsDlgColors(), f.dlgSetup.get());
+        QCOMPARE(f.formsDlgSetup(), f.dlgSetup.get());
         QCOMPARE(f.formsDlgScores(), f.dlgScores.get());
         QCOMPARE(f.dlgScores->dlgAskName, f.dlgAskName.get());
         QVERIFY(!f.dlgSetup->isVisible());
@@ -785,7 +785,7 @@ private slots:
     {
         FormFixture f({}, "[Settings]\nShowColors=1\nShowPictures=0\n");
         f.Activate();
-        QVERIFY(f.windows.dlgSetup && f.formsDlgColors() == f.windows.dlgSetup.get());
+        QVERIFY(f.windows.dlgSetup && f.formsDlgSetup() == f.windows.dlgSetup.get());
         f.ClickSquare(4);
         const size_t draws = f.rng.bounds.size();
         QVERIFY(f.SettingsText().indexOf("Style7") < 0);
