@@ -556,7 +556,7 @@ Rekord už bohužel nepřekonáš!</translation>
     </message>
     <message>
         <source>Free software: GPL-3.0-or-later</source>
-        <translation>Svobodný software: GPL-3.0-or-later</translation>
+        <translation>Svobodná hra: GPL-3.0-or-later</translation>
     </message>
     <message>
         <source>Runs on Qt %1</source>
