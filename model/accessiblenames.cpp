@@ -125,6 +125,8 @@ TColor NamedColor(int index)
     return TColor(n.r) | TColor(n.g) << 8 | TColor(n.b) << 16;
 }
 
+const char* ColorSourceName(int index) { return kNamedColors[size_t(index)].name; }
+
 QString ColorName(TColor color)
 {
     return QCoreApplication::translate("pairlark::Colors", kNamedColors[size_t(NearestColorIndex(color))].name);

@@ -15,6 +15,8 @@ namespace pairlark {
 constexpr int kColorNameCount = 34;
 int NearestColorIndex(TColor color);
 TColor NamedColor(int index);
+// Its name untranslated: "light blue".
+const char* ColorSourceName(int index);
 
 // The name of the nearest colour of that list.
 QString ColorName(TColor color);
