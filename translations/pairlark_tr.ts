@@ -32,115 +32,1571 @@
     </message>
 </context>
 <context>
+    <name>SpokenColors</name>
+    <message>
+        <source>on black</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>siyah karedeki</translation>
+    </message>
+    <message>
+        <source>Find the black square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, siyah kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the black square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, siyah kare.</translation>
+    </message>
+    <message>
+        <source>You found the black square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, siyah kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on dark grey</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>koyu gri karedeki</translation>
+    </message>
+    <message>
+        <source>Find the dark grey square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, koyu gri kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the dark grey square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, koyu gri kare.</translation>
+    </message>
+    <message>
+        <source>You found the dark grey square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, koyu gri kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on grey</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>gri karedeki</translation>
+    </message>
+    <message>
+        <source>Find the grey square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, gri kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the grey square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, gri kare.</translation>
+    </message>
+    <message>
+        <source>You found the grey square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, gri kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on light grey</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>açık gri karedeki</translation>
+    </message>
+    <message>
+        <source>Find the light grey square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, açık gri kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the light grey square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, açık gri kare.</translation>
+    </message>
+    <message>
+        <source>You found the light grey square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, açık gri kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on white</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>beyaz karedeki</translation>
+    </message>
+    <message>
+        <source>Find the white square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, beyaz kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the white square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, beyaz kare.</translation>
+    </message>
+    <message>
+        <source>You found the white square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, beyaz kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on dark red</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>koyu kırmızı karedeki</translation>
+    </message>
+    <message>
+        <source>Find the dark red square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, koyu kırmızı kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the dark red square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, koyu kırmızı kare.</translation>
+    </message>
+    <message>
+        <source>You found the dark red square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, koyu kırmızı kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on red</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>kırmızı karedeki</translation>
+    </message>
+    <message>
+        <source>Find the red square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, kırmızı kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the red square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, kırmızı kare.</translation>
+    </message>
+    <message>
+        <source>You found the red square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, kırmızı kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on pink</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>pembe karedeki</translation>
+    </message>
+    <message>
+        <source>Find the pink square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, pembe kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the pink square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, pembe kare.</translation>
+    </message>
+    <message>
+        <source>You found the pink square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, pembe kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on hot pink</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>canlı pembe karedeki</translation>
+    </message>
+    <message>
+        <source>Find the hot pink square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, canlı pembe kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the hot pink square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, canlı pembe kare.</translation>
+    </message>
+    <message>
+        <source>You found the hot pink square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, canlı pembe kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on brown</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>kahverengi karedeki</translation>
+    </message>
+    <message>
+        <source>Find the brown square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, kahverengi kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the brown square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, kahverengi kare.</translation>
+    </message>
+    <message>
+        <source>You found the brown square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, kahverengi kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on orange</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>turuncu karedeki</translation>
+    </message>
+    <message>
+        <source>Find the orange square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, turuncu kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the orange square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, turuncu kare.</translation>
+    </message>
+    <message>
+        <source>You found the orange square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, turuncu kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on light orange</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>açık turuncu karedeki</translation>
+    </message>
+    <message>
+        <source>Find the light orange square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, açık turuncu kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the light orange square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, açık turuncu kare.</translation>
+    </message>
+    <message>
+        <source>You found the light orange square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, açık turuncu kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on olive</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>zeytin yeşili karedeki</translation>
+    </message>
+    <message>
+        <source>Find the olive square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, zeytin yeşili kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the olive square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, zeytin yeşili kare.</translation>
+    </message>
+    <message>
+        <source>You found the olive square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, zeytin yeşili kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on dark yellow</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>koyu sarı karedeki</translation>
+    </message>
+    <message>
+        <source>Find the dark yellow square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, koyu sarı kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the dark yellow square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, koyu sarı kare.</translation>
+    </message>
+    <message>
+        <source>You found the dark yellow square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, koyu sarı kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on yellow</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>sarı karedeki</translation>
+    </message>
+    <message>
+        <source>Find the yellow square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, sarı kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the yellow square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, sarı kare.</translation>
+    </message>
+    <message>
+        <source>You found the yellow square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, sarı kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on light yellow</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>açık sarı karedeki</translation>
+    </message>
+    <message>
+        <source>Find the light yellow square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, açık sarı kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the light yellow square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, açık sarı kare.</translation>
+    </message>
+    <message>
+        <source>You found the light yellow square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, açık sarı kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on dark green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>koyu yeşil karedeki</translation>
+    </message>
+    <message>
+        <source>Find the dark green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, koyu yeşil kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the dark green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, koyu yeşil kare.</translation>
+    </message>
+    <message>
+        <source>You found the dark green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, koyu yeşil kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>yeşil karedeki</translation>
+    </message>
+    <message>
+        <source>Find the green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, yeşil kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, yeşil kare.</translation>
+    </message>
+    <message>
+        <source>You found the green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, yeşil kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on bright green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>fıstık yeşili karedeki</translation>
+    </message>
+    <message>
+        <source>Find the bright green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, fıstık yeşili kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the bright green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, fıstık yeşili kare.</translation>
+    </message>
+    <message>
+        <source>You found the bright green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, fıstık yeşili kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on light green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>açık yeşil karedeki</translation>
+    </message>
+    <message>
+        <source>Find the light green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, açık yeşil kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the light green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, açık yeşil kare.</translation>
+    </message>
+    <message>
+        <source>You found the light green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, açık yeşil kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on mint green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>nane yeşili karedeki</translation>
+    </message>
+    <message>
+        <source>Find the mint green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, nane yeşili kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the mint green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, nane yeşili kare.</translation>
+    </message>
+    <message>
+        <source>You found the mint green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, nane yeşili kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on teal</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>petrol mavisi karedeki</translation>
+    </message>
+    <message>
+        <source>Find the teal square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, petrol mavisi kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the teal square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, petrol mavisi kare.</translation>
+    </message>
+    <message>
+        <source>You found the teal square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, petrol mavisi kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on light teal</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>açık petrol mavisi karedeki</translation>
+    </message>
+    <message>
+        <source>Find the light teal square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, açık petrol mavisi kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the light teal square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, açık petrol mavisi kare.</translation>
+    </message>
+    <message>
+        <source>You found the light teal square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, açık petrol mavisi kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on aqua</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>turkuaz karedeki</translation>
+    </message>
+    <message>
+        <source>Find the aqua square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, turkuaz kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the aqua square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, turkuaz kare.</translation>
+    </message>
+    <message>
+        <source>You found the aqua square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, turkuaz kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on sky blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>gök mavisi karedeki</translation>
+    </message>
+    <message>
+        <source>Find the sky blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, gök mavisi kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the sky blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, gök mavisi kare.</translation>
+    </message>
+    <message>
+        <source>You found the sky blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, gök mavisi kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on light blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>açık mavi karedeki</translation>
+    </message>
+    <message>
+        <source>Find the light blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, açık mavi kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the light blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, açık mavi kare.</translation>
+    </message>
+    <message>
+        <source>You found the light blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, açık mavi kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on navy blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>lacivert karedeki</translation>
+    </message>
+    <message>
+        <source>Find the navy blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, lacivert kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the navy blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, lacivert kare.</translation>
+    </message>
+    <message>
+        <source>You found the navy blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, lacivert kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on dark blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>koyu mavi karedeki</translation>
+    </message>
+    <message>
+        <source>Find the dark blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, koyu mavi kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the dark blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, koyu mavi kare.</translation>
+    </message>
+    <message>
+        <source>You found the dark blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, koyu mavi kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on ocean blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>deniz mavisi karedeki</translation>
+    </message>
+    <message>
+        <source>Find the ocean blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, deniz mavisi kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the ocean blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, deniz mavisi kare.</translation>
+    </message>
+    <message>
+        <source>You found the ocean blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, deniz mavisi kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>mavi karedeki</translation>
+    </message>
+    <message>
+        <source>Find the blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, mavi kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, mavi kare.</translation>
+    </message>
+    <message>
+        <source>You found the blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, mavi kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on dusty blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>grimsi mavi karedeki</translation>
+    </message>
+    <message>
+        <source>Find the dusty blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, grimsi mavi kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the dusty blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, grimsi mavi kare.</translation>
+    </message>
+    <message>
+        <source>You found the dusty blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, grimsi mavi kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on lavender</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>lila karedeki</translation>
+    </message>
+    <message>
+        <source>Find the lavender square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, lila kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the lavender square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, lila kare.</translation>
+    </message>
+    <message>
+        <source>You found the lavender square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, lila kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on purple</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>mor karedeki</translation>
+    </message>
+    <message>
+        <source>Find the purple square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, mor kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the purple square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, mor kare.</translation>
+    </message>
+    <message>
+        <source>You found the purple square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, mor kareyi buldun!</translation>
+    </message>
+    <message>
+        <source>on magenta</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>fuşya karedeki</translation>
+    </message>
+    <message>
+        <source>Find the magenta square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Haydi, fuşya kareyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the magenta square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Bu, fuşya kare.</translation>
+    </message>
+    <message>
+        <source>You found the magenta square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Aferin, fuşya kareyi buldun!</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenLetters</name>
+    <message>
+        <source>eigh</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>çift ve</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenPictures</name>
+    <message>
+        <source>Find the apple.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, elmayı bul.</translation>
+    </message>
+    <message>
+        <source>That is the apple.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir elma.</translation>
+    </message>
+    <message>
+        <source>You found the apple!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, elmayı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the apple %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 elmayı bul.</translation>
+    </message>
+    <message>
+        <source>That is the apple %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir elma.</translation>
+    </message>
+    <message>
+        <source>You found the apple %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 elmayı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the banana.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, muzu bul.</translation>
+    </message>
+    <message>
+        <source>That is the banana.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir muz.</translation>
+    </message>
+    <message>
+        <source>You found the banana!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, muzu buldun!</translation>
+    </message>
+    <message>
+        <source>Find the banana %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 muzu bul.</translation>
+    </message>
+    <message>
+        <source>That is the banana %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir muz.</translation>
+    </message>
+    <message>
+        <source>You found the banana %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 muzu buldun!</translation>
+    </message>
+    <message>
+        <source>Find the strawberry.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, çileği bul.</translation>
+    </message>
+    <message>
+        <source>That is the strawberry.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir çilek.</translation>
+    </message>
+    <message>
+        <source>You found the strawberry!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, çileği buldun!</translation>
+    </message>
+    <message>
+        <source>Find the strawberry %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 çileği bul.</translation>
+    </message>
+    <message>
+        <source>That is the strawberry %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir çilek.</translation>
+    </message>
+    <message>
+        <source>You found the strawberry %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 çileği buldun!</translation>
+    </message>
+    <message>
+        <source>Find the grapes.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, üzümü bul.</translation>
+    </message>
+    <message>
+        <source>Those are the grapes.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir salkım üzüm.</translation>
+    </message>
+    <message>
+        <source>You found the grapes!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, üzümü buldun!</translation>
+    </message>
+    <message>
+        <source>Find the grapes %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 üzümü bul.</translation>
+    </message>
+    <message>
+        <source>Those are the grapes %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir salkım üzüm.</translation>
+    </message>
+    <message>
+        <source>You found the grapes %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 üzümü buldun!</translation>
+    </message>
+    <message>
+        <source>Find the watermelon.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, karpuzu bul.</translation>
+    </message>
+    <message>
+        <source>That is the watermelon.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir karpuz.</translation>
+    </message>
+    <message>
+        <source>You found the watermelon!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, karpuzu buldun!</translation>
+    </message>
+    <message>
+        <source>Find the watermelon %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 karpuzu bul.</translation>
+    </message>
+    <message>
+        <source>That is the watermelon %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir karpuz.</translation>
+    </message>
+    <message>
+        <source>You found the watermelon %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 karpuzu buldun!</translation>
+    </message>
+    <message>
+        <source>Find the dog.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, köpeği bul.</translation>
+    </message>
+    <message>
+        <source>That is the dog.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir köpek.</translation>
+    </message>
+    <message>
+        <source>You found the dog!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, köpeği buldun!</translation>
+    </message>
+    <message>
+        <source>Find the dog %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 köpeği bul.</translation>
+    </message>
+    <message>
+        <source>That is the dog %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir köpek.</translation>
+    </message>
+    <message>
+        <source>You found the dog %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 köpeği buldun!</translation>
+    </message>
+    <message>
+        <source>Find the cat.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, kediyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the cat.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir kedi.</translation>
+    </message>
+    <message>
+        <source>You found the cat!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, kediyi buldun!</translation>
+    </message>
+    <message>
+        <source>Find the cat %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 kediyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the cat %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir kedi.</translation>
+    </message>
+    <message>
+        <source>You found the cat %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 kediyi buldun!</translation>
+    </message>
+    <message>
+        <source>Find the rabbit.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, tavşanı bul.</translation>
+    </message>
+    <message>
+        <source>That is the rabbit.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir tavşan.</translation>
+    </message>
+    <message>
+        <source>You found the rabbit!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, tavşanı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the rabbit %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 tavşanı bul.</translation>
+    </message>
+    <message>
+        <source>That is the rabbit %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir tavşan.</translation>
+    </message>
+    <message>
+        <source>You found the rabbit %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 tavşanı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the bear.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, ayıyı bul.</translation>
+    </message>
+    <message>
+        <source>That is the bear.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir ayı.</translation>
+    </message>
+    <message>
+        <source>You found the bear!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, ayıyı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the bear %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 ayıyı bul.</translation>
+    </message>
+    <message>
+        <source>That is the bear %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir ayı.</translation>
+    </message>
+    <message>
+        <source>You found the bear %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 ayıyı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the frog.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, kurbağayı bul.</translation>
+    </message>
+    <message>
+        <source>That is the frog.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir kurbağa.</translation>
+    </message>
+    <message>
+        <source>You found the frog!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, kurbağayı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the frog %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 kurbağayı bul.</translation>
+    </message>
+    <message>
+        <source>That is the frog %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir kurbağa.</translation>
+    </message>
+    <message>
+        <source>You found the frog %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 kurbağayı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the pig.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, domuzcuğu bul.</translation>
+    </message>
+    <message>
+        <source>That is the pig.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir domuzcuk.</translation>
+    </message>
+    <message>
+        <source>You found the pig!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, domuzcuğu buldun!</translation>
+    </message>
+    <message>
+        <source>Find the pig %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 domuzcuğu bul.</translation>
+    </message>
+    <message>
+        <source>That is the pig %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir domuzcuk.</translation>
+    </message>
+    <message>
+        <source>You found the pig %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 domuzcuğu buldun!</translation>
+    </message>
+    <message>
+        <source>Find the chick.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, civcivi bul.</translation>
+    </message>
+    <message>
+        <source>That is the chick.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir civciv.</translation>
+    </message>
+    <message>
+        <source>You found the chick!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, civcivi buldun!</translation>
+    </message>
+    <message>
+        <source>Find the chick %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 civcivi bul.</translation>
+    </message>
+    <message>
+        <source>That is the chick %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir civciv.</translation>
+    </message>
+    <message>
+        <source>You found the chick %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 civcivi buldun!</translation>
+    </message>
+    <message>
+        <source>Find the fish.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, balığı bul.</translation>
+    </message>
+    <message>
+        <source>That is the fish.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir balık.</translation>
+    </message>
+    <message>
+        <source>You found the fish!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, balığı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the fish %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 balığı bul.</translation>
+    </message>
+    <message>
+        <source>That is the fish %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir balık.</translation>
+    </message>
+    <message>
+        <source>You found the fish %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 balığı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the butterfly.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, kelebeği bul.</translation>
+    </message>
+    <message>
+        <source>That is the butterfly.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir kelebek.</translation>
+    </message>
+    <message>
+        <source>You found the butterfly!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, kelebeği buldun!</translation>
+    </message>
+    <message>
+        <source>Find the butterfly %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 kelebeği bul.</translation>
+    </message>
+    <message>
+        <source>That is the butterfly %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir kelebek.</translation>
+    </message>
+    <message>
+        <source>You found the butterfly %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 kelebeği buldun!</translation>
+    </message>
+    <message>
+        <source>Find the ladybird.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, uğur böceğini bul.</translation>
+    </message>
+    <message>
+        <source>That is the ladybird.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir uğur böceği.</translation>
+    </message>
+    <message>
+        <source>You found the ladybird!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, uğur böceğini buldun!</translation>
+    </message>
+    <message>
+        <source>Find the ladybird %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 uğur böceğini bul.</translation>
+    </message>
+    <message>
+        <source>That is the ladybird %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir uğur böceği.</translation>
+    </message>
+    <message>
+        <source>You found the ladybird %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 uğur böceğini buldun!</translation>
+    </message>
+    <message>
+        <source>Find the car.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, arabayı bul.</translation>
+    </message>
+    <message>
+        <source>That is the car.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir araba.</translation>
+    </message>
+    <message>
+        <source>You found the car!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, arabayı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the car %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 arabayı bul.</translation>
+    </message>
+    <message>
+        <source>That is the car %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir araba.</translation>
+    </message>
+    <message>
+        <source>You found the car %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 arabayı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the steam engine.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, buharlı treni bul.</translation>
+    </message>
+    <message>
+        <source>That is the steam engine.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir buharlı tren.</translation>
+    </message>
+    <message>
+        <source>You found the steam engine!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, buharlı treni buldun!</translation>
+    </message>
+    <message>
+        <source>Find the steam engine %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 buharlı treni bul.</translation>
+    </message>
+    <message>
+        <source>That is the steam engine %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir buharlı tren.</translation>
+    </message>
+    <message>
+        <source>You found the steam engine %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 buharlı treni buldun!</translation>
+    </message>
+    <message>
+        <source>Find the rocket.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, roketi bul.</translation>
+    </message>
+    <message>
+        <source>That is the rocket.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir roket.</translation>
+    </message>
+    <message>
+        <source>You found the rocket!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, roketi buldun!</translation>
+    </message>
+    <message>
+        <source>Find the rocket %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 roketi bul.</translation>
+    </message>
+    <message>
+        <source>That is the rocket %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir roket.</translation>
+    </message>
+    <message>
+        <source>You found the rocket %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 roketi buldun!</translation>
+    </message>
+    <message>
+        <source>Find the sailing boat.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, yelkenliyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the sailing boat.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir yelkenli.</translation>
+    </message>
+    <message>
+        <source>You found the sailing boat!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, yelkenliyi buldun!</translation>
+    </message>
+    <message>
+        <source>Find the sailing boat %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 yelkenliyi bul.</translation>
+    </message>
+    <message>
+        <source>That is the sailing boat %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir yelkenli.</translation>
+    </message>
+    <message>
+        <source>You found the sailing boat %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 yelkenliyi buldun!</translation>
+    </message>
+    <message>
+        <source>Find the sun.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, güneşi bul.</translation>
+    </message>
+    <message>
+        <source>That is the sun.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu güneş.</translation>
+    </message>
+    <message>
+        <source>You found the sun!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, güneşi buldun!</translation>
+    </message>
+    <message>
+        <source>Find the sun %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 güneşi bul.</translation>
+    </message>
+    <message>
+        <source>That is the sun %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 güneş.</translation>
+    </message>
+    <message>
+        <source>You found the sun %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 güneşi buldun!</translation>
+    </message>
+    <message>
+        <source>Find the sunflower.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, ayçiçeğini bul.</translation>
+    </message>
+    <message>
+        <source>That is the sunflower.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir ayçiçeği.</translation>
+    </message>
+    <message>
+        <source>You found the sunflower!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, ayçiçeğini buldun!</translation>
+    </message>
+    <message>
+        <source>Find the sunflower %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 ayçiçeğini bul.</translation>
+    </message>
+    <message>
+        <source>That is the sunflower %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir ayçiçeği.</translation>
+    </message>
+    <message>
+        <source>You found the sunflower %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 ayçiçeğini buldun!</translation>
+    </message>
+    <message>
+        <source>Find the star.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, yıldızı bul.</translation>
+    </message>
+    <message>
+        <source>That is the star.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir yıldız.</translation>
+    </message>
+    <message>
+        <source>You found the star!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, yıldızı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the star %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 yıldızı bul.</translation>
+    </message>
+    <message>
+        <source>That is the star %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir yıldız.</translation>
+    </message>
+    <message>
+        <source>You found the star %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 yıldızı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the rainbow.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, gökkuşağını bul.</translation>
+    </message>
+    <message>
+        <source>That is the rainbow.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir gökkuşağı.</translation>
+    </message>
+    <message>
+        <source>You found the rainbow!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, gökkuşağını buldun!</translation>
+    </message>
+    <message>
+        <source>Find the rainbow %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 gökkuşağını bul.</translation>
+    </message>
+    <message>
+        <source>That is the rainbow %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir gökkuşağı.</translation>
+    </message>
+    <message>
+        <source>You found the rainbow %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 gökkuşağını buldun!</translation>
+    </message>
+    <message>
+        <source>Find the balloon.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, balonu bul.</translation>
+    </message>
+    <message>
+        <source>That is the balloon.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir balon.</translation>
+    </message>
+    <message>
+        <source>You found the balloon!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, balonu buldun!</translation>
+    </message>
+    <message>
+        <source>Find the balloon %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 balonu bul.</translation>
+    </message>
+    <message>
+        <source>That is the balloon %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir balon.</translation>
+    </message>
+    <message>
+        <source>You found the balloon %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 balonu buldun!</translation>
+    </message>
+    <message>
+        <source>Find the ice cream.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Haydi, dondurmayı bul.</translation>
+    </message>
+    <message>
+        <source>That is the ice cream.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Bu bir dondurma.</translation>
+    </message>
+    <message>
+        <source>You found the ice cream!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Aferin, dondurmayı buldun!</translation>
+    </message>
+    <message>
+        <source>Find the ice cream %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 dondurmayı bul.</translation>
+    </message>
+    <message>
+        <source>That is the ice cream %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %1 bir dondurma.</translation>
+    </message>
+    <message>
+        <source>You found the ice cream %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, %1 dondurmayı buldun!</translation>
+    </message>
+</context>
+<context>
     <name>SpokenPrompts</name>
-    <message>
-        <source>Find the %1.</source>
-        <translation>%1 nerede? Bul bakalım!</translation>
-    </message>
-    <message>
-        <source>Find the %1 on %2.</source>
-        <translation>%2 zemindeki %1 nerede? Bul bakalım!</translation>
-    </message>
-    <message>
-        <source>Find %1.</source>
-        <translation>%1 rengi bul.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1.</source>
-        <translation>%1 harfini bul.</translation>
-    </message>
-    <message>
-        <source>Find the number %1.</source>
-        <translation>%1 sayısını bul.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1 and the number %2.</source>
-        <translation>%1 harfini ve %2 sayısını bul.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1 on %2.</source>
-        <translation>%2 zemindeki %1 harfini bul.</translation>
-    </message>
-    <message>
-        <source>Find the number %1 on %2.</source>
-        <translation>%2 zemindeki %1 sayısını bul.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1 and the number %2 on %3.</source>
-        <translation>%3 zemindeki %1 harfini ve %2 sayısını bul.</translation>
-    </message>
-    <message>
-        <source>That is the %1.</source>
-        <translation>Bu bir %1.</translation>
-    </message>
-    <message>
-        <source>That is the %1 on %2.</source>
-        <translation>Bu, %2 zeminde bir %1.</translation>
-    </message>
-    <message>
-        <source>That is %1.</source>
-        <translation>Bu renk %1.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1.</source>
-        <translation>Bu, %1 harfi.</translation>
-    </message>
-    <message>
-        <source>That is the number %1.</source>
-        <translation>Bu, %1 sayısı.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1 and the number %2.</source>
-        <translation>Bu, %1 harfi ve %2 sayısı.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1 on %2.</source>
-        <translation>Bu, %2 zemindeki %1 harfi.</translation>
-    </message>
-    <message>
-        <source>That is the number %1 on %2.</source>
-        <translation>Bu, %2 zemindeki %1 sayısı.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1 and the number %2 on %3.</source>
-        <translation>Bu, %3 zemindeki %1 harfi ve %2 sayısı.</translation>
-    </message>
-    <message>
-        <source>You found the %1!</source>
-        <translation>Buldun! İşte %1!</translation>
-    </message>
-    <message>
-        <source>You found the %1 on %2!</source>
-        <translation>Buldun! İşte %2 zemindeki %1!</translation>
-    </message>
-    <message>
-        <source>You found %1!</source>
-        <translation>%1 rengi buldun!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1!</source>
-        <translation>%1 harfini buldun!</translation>
-    </message>
-    <message>
-        <source>You found the number %1!</source>
-        <translation>%1 sayısını buldun!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1 and the number %2!</source>
-        <translation>%1 harfini ve %2 sayısını buldun!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1 on %2!</source>
-        <translation>%2 zemindeki %1 harfini buldun!</translation>
-    </message>
-    <message>
-        <source>You found the number %1 on %2!</source>
-        <translation>%2 zemindeki %1 sayısını buldun!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1 and the number %2 on %3!</source>
-        <translation>%3 zemindeki %1 harfini ve %2 sayısını buldun!</translation>
-    </message>
     <message>
         <source>All done!</source>
         <translation>Hepsini buldun!</translation>
@@ -164,6 +1620,116 @@ Maalesef rekoru artık kıramazsın!</translation>
         <comment>The language of these translations, as a code (de, fr, pt_BR): the voice that speaks them is chosen by it</comment>
         <translation>tr</translation>
     </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <comment>new item to find: a letter; %1 is its name (SpokenLetters)</comment>
+        <translation>Haydi, %1 harfini bul.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1.</source>
+        <comment>the child uncovered this letter, not the one to find</comment>
+        <translation>Bu, %1 harfi.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1!</source>
+        <comment>the child uncovered this letter, the one to find</comment>
+        <translation>Aferin, %1 harfini buldun!</translation>
+    </message>
+    <message>
+        <source>Find the number %1.</source>
+        <comment>new item to find: a number; %1 is its digits, 0 to 24</comment>
+        <translation>Haydi, %1 sayısını bul.</translation>
+    </message>
+    <message>
+        <source>That is the number %1.</source>
+        <comment>the child uncovered this number, not the one to find</comment>
+        <translation>Bu, %1 sayısı.</translation>
+    </message>
+    <message>
+        <source>You found the number %1!</source>
+        <comment>the child uncovered this number, the one to find</comment>
+        <translation>Aferin, %1 sayısını buldun!</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 and the number %2.</source>
+        <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 a number, 0 to 24</comment>
+        <translation>Haydi, %1 harfini ve %2 sayısını bul.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1 and the number %2.</source>
+        <comment>uncovered, not the one to find: a letter and a number</comment>
+        <translation>Bu, %1 harfi ve %2 sayısı.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1 and the number %2!</source>
+        <comment>uncovered, the one to find: a letter and a number</comment>
+        <translation>Aferin, %1 harfini ve %2 sayısını buldun!</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 %2.</source>
+        <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %2 %1 harfini bul.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1 %2.</source>
+        <comment>uncovered, not the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Bu, %2 %1 harfi.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1 %2!</source>
+        <comment>uncovered, the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Aferin, %2 %1 harfini buldun!</translation>
+    </message>
+    <message>
+        <source>Find the number %1 %2.</source>
+        <comment>new item to find: %1 a number, 0 to 24, %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %2 %1 sayısını bul.</translation>
+    </message>
+    <message>
+        <source>That is the number %1 %2.</source>
+        <comment>uncovered, not the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Bu, %2 %1 sayısı.</translation>
+    </message>
+    <message>
+        <source>You found the number %1 %2!</source>
+        <comment>uncovered, the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Aferin, %2 %1 sayısını buldun!</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 and the number %2 %3.</source>
+        <comment>new item to find: %1 a letter&apos;s name, %2 a number, %3 their colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %3 %1 harfini ve %2 sayısını bul.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1 and the number %2 %3.</source>
+        <comment>uncovered, not the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
+        <translation>Bu, %3 %1 harfi ve %2 sayısı.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1 and the number %2 %3!</source>
+        <comment>uncovered, the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
+        <translation>Aferin, %3 %1 harfini ve %2 sayısını buldun!</translation>
+    </message>
+    <message>
+        <source>%1 with stripes</source>
+        <comment>a hatched colour under an item: %1 is the colour, as &apos;on red&apos; (SpokenColors); it ends a sentence as &apos;Find the apple %1.&apos;</comment>
+        <translation>çizgili %1</translation>
+    </message>
+    <message>
+        <source>Find the stripes %1.</source>
+        <comment>new item to find, colours alone: a hatched colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Haydi, %1 çizgileri bul.</translation>
+    </message>
+    <message>
+        <source>Those are the stripes %1.</source>
+        <comment>uncovered, not the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
+        <translation>Bunlar %1 çizgiler.</translation>
+    </message>
+    <message>
+        <source>You found the stripes %1!</source>
+        <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
+        <translation>Aferin, %1 çizgileri buldun!</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -173,7 +1739,7 @@ Maalesef rekoru artık kıramazsın!</translation>
     </message>
     <message>
         <source>letter %1, number %2, on %3</source>
-        <translation>%1 harfi, %2 sayısı, %3 zeminde</translation>
+        <translation>%1 harfi, %2 sayısı, %3 karede</translation>
     </message>
     <message>
         <source>letter %1, number %2</source>
@@ -181,11 +1747,11 @@ Maalesef rekoru artık kıramazsın!</translation>
     </message>
     <message>
         <source>letter %1, on %2</source>
-        <translation>%1 harfi, %2 zeminde</translation>
+        <translation>%1 harfi, %2 karede</translation>
     </message>
     <message>
         <source>number %1, on %2</source>
-        <translation>%1 sayısı, %2 zeminde</translation>
+        <translation>%1 sayısı, %2 karede</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -202,7 +1768,7 @@ Maalesef rekoru artık kıramazsın!</translation>
     <message>
         <source>%1, on %2</source>
         <comment>a picture on a colour</comment>
-        <translation>%1, %2 zeminde</translation>
+        <translation>%1, %2 karede</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -350,7 +1916,7 @@ Maalesef rekoru artık kıramazsın!</translation>
     </message>
     <message>
         <source>lavender</source>
-        <translation>lavanta</translation>
+        <translation>lila</translation>
     </message>
     <message>
         <source>purple</source>
