@@ -330,12 +330,31 @@ private slots:
         QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "&New game"), QStringLiteral("&New game"));
     }
 
+    void qtSpeaksTheGamesLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("newGame");
+        QTest::newRow("de") << "de_DE"
+                            << "&Ja"
+                            << "&Neues Spiel";
+        QTest::newRow("cs") << "cs_CZ"
+                            << "&Ano"
+                            << "&Nová hra";
+        QTest::newRow("tr") << "tr_TR"
+                            << "&Evet"
+                            << "&Yeni oyun";
+    }
     void qtSpeaksTheGamesLanguage()
     {
-        // Qt's own buttons follow: "&Yes" of a message box in German.
-        const GameTranslations t{QLocale(QStringLiteral("de_DE"))};
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
-        QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "&New game"), QStringLiteral("&Neues Spiel"));
+        // Qt's own buttons follow: "&Yes" of a message box in the game's
+        // language (Debian's qt6-translations-l10n).
+        QFETCH(QString, locale);
+        QFETCH(QString, yes);
+        QFETCH(QString, newGame);
+        const GameTranslations t{QLocale(locale)};
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+        QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "&New game"), newGame);
     }
 
     // Run by CTest with LANGUAGE=de and with LANGUAGE=C: the language the

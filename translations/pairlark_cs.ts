@@ -2207,7 +2207,7 @@ Rekord už bohužel nepřekonáš!</translation>
     <message>
         <source>Settings and scores could not be saved to %1:<byte value="xd"/>
 %2</source>
-        <translation>Nastavení a rekordy se nepodařilo uložit do %1:<byte value="xd"/>
+        <translation>Nastavení a rekordy se nepodařilo uložit do souboru %1:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
@@ -2223,7 +2223,7 @@ Rekord už bohužel nepřekonáš!</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation>Každé políčko hrací plochy skrývá obrázek, barvu, písmeno nebo číslo. Okénko pod nápisem „Najdi:“ ukazuje, co máš hledat. Klikni na políčko a odkryj ho: když skrývá to, co ukazuje okénko, máš to nalezené a okénko ukáže další věc, kterou máš najít. Každé odkrytí se počítá jako jeden tah. Počet tahů zčervená, jakmile už rekord nejde překonat.</translation>
+        <translation>Každé políčko hrací plochy skrývá obrázek, barvu, písmeno nebo číslo. Okénko pod nápisem „Najdi:“ ukazuje, co máš hledat. Klikni na políčko a odkryj ho: když skrývá to, co ukazuje okénko, je to nalezené a okénko ukáže další věc, kterou máš najít. Každé odkrytí se počítá jako jeden tah. Počet tahů zčervená, jakmile už rekord nejde překonat.</translation>
     </message>
     <message>
         <source>Keys</source>
