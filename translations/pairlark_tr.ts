@@ -19,6 +19,11 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Beklenmeyen argüman: “%1”.</translation>
     </message>
+    <message>
+        <source>pairlark: %1</source>
+        <comment>a refused command line: %1 is why, one sentence</comment>
+        <translation>pairlark: %1</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -1738,20 +1743,8 @@ Maalesef rekoru artık kıramazsın!</translation>
         <translation>çizgili %1</translation>
     </message>
     <message>
-        <source>letter %1, number %2, on %3</source>
-        <translation>%1 harfi, %2 sayısı, %3 karede</translation>
-    </message>
-    <message>
         <source>letter %1, number %2</source>
         <translation>%1 harfi, %2 sayısı</translation>
-    </message>
-    <message>
-        <source>letter %1, on %2</source>
-        <translation>%1 harfi, %2 karede</translation>
-    </message>
-    <message>
-        <source>number %1, on %2</source>
-        <translation>%1 sayısı, %2 karede</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -1764,11 +1757,6 @@ Maalesef rekoru artık kıramazsın!</translation>
     <message>
         <source>blank</source>
         <translation>boş</translation>
-    </message>
-    <message>
-        <source>%1, on %2</source>
-        <comment>a picture on a colour</comment>
-        <translation>%1, %2 karede</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1786,6 +1774,26 @@ Maalesef rekoru artık kıramazsın!</translation>
     <message>
         <source>Find: %1</source>
         <translation>Bul: %1</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, %3</source>
+        <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%3 %1 harfi ve %2 sayısı</translation>
+    </message>
+    <message>
+        <source>letter %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%2 %1 harfi</translation>
+    </message>
+    <message>
+        <source>number %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%2 %1 sayısı</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>
