@@ -359,7 +359,7 @@ private slots:
             shown << b->text();
         QCOMPARE(shown, buttons);
         QCOMPARE(f.dlgColors->windowTitle(),
-                 german ? QStringLiteral("Pairlark einstellen") : QStringLiteral("Pairlark Setup"));
+                 german ? QStringLiteral("Pairlark-Optionen") : QStringLiteral("Pairlark Setup"));
         QStringList captions;
         for (auto* g : f.dlgColors->findChildren<QGroupBox*>())
             captions << g->title();
