@@ -330,6 +330,45 @@ private slots:
         QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "&New game"), QStringLiteral("&New game"));
     }
 
+    void theDesktopsListIsTakenInOrder_data()
+    {
+        QTest::addColumn<QStringList>("wanted");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+        QTest::newRow("English first") << QStringList{"en-GB", "en", "de"} << "";
+        QTest::newRow("English alone") << QStringList{"en"} << "";
+        QTest::newRow("English after French") << QStringList{"fr-CA", "en", "de"} << "fr";
+        QTest::newRow("another region") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("the region asked for") << QStringList{"pt-BR", "pt"} << "pt_BR";
+        QTest::newRow("another region before the next language") << QStringList{"pt-PT", "de"} << "pt_BR";
+        QTest::newRow("a language the game lacks, then one it has") << QStringList{"sv-SE", "sv", "da"} << "da";
+        QTest::newRow("none") << QStringList{"sv-SE", "fi"} << "";
+        QTest::newRow("C") << QStringList{"C"} << "";
+        QTest::newRow("a script") << QStringList{"sr-Latn-RS", "nl-BE"} << "nl";
+    }
+    void theDesktopsListIsTakenInOrder()
+    {
+        QFETCH(QStringList, wanted);
+        QFETCH(QString, chosen);
+        QCOMPARE(ChooseGameLanguage(wanted, GameLanguages()), chosen);
+    }
+
+    // Run by CTest with LANGUAGE as a desktop's list: the program follows it.
+    void theDesktopsListChoosesTheLanguage()
+    {
+        const QHash<QByteArray, QString> expected{{"en_GB:de", QString()},
+                                                  {"en:fr", QString()},
+                                                  {"pt_PT", QStringLiteral("pt_BR")},
+                                                  {"sv:nl", QStringLiteral("nl")}};
+        const QByteArray asked = qgetenv("LANGUAGE");
+        if (!expected.contains(asked))
+            QSKIP("run with LANGUAGE=en_GB:de, en:fr, pt_PT or sv:nl");
+        const GameTranslations t;
+        QCOMPARE(t.Language(), expected.value(asked));
+        QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "&New game") == QStringLiteral("&New game"),
+                 expected.value(asked).isEmpty());
+    }
+
     void qtSpeaksTheGamesLanguage()
     {
         // Qt's own buttons follow: "&Yes" of a message box in German.
