@@ -20,6 +20,8 @@
 
 #include "app/translations.h"
 #include "formfixture.h"
+#include "model/spokenprompts.h"
+#include "platform/messagebox.h"
 #include "platform/stringgrid.h"
 
 using namespace pairlark;
@@ -465,6 +467,46 @@ private slots:
         FormFixture f;
         const QStringList bad = Overflows(ShowWindows(f));
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+    }
+
+    void everyBoxIsAsWideAsItsTitle_data() { everyTextFitsItsControl_data(); }
+    void everyBoxIsAsWideAsItsTitle()
+    {
+        QFETCH(QString, language);
+        const GameTranslations t{QLocale(language.isEmpty() ? QStringLiteral("C") : language)};
+        QCOMPARE(t.Language(), language);
+        SetMessageHook({});
+        // The shortest texts under each kind's title: "All done!" under
+        // "Information" left the window manager room for "I…" alone.
+        const struct {
+            QString text;
+            TMsgDlgType type;
+            TMsgDlgButtons buttons;
+        } boxes[] = {
+            {AllDoneText(), TMsgDlgType::Information, TMsgDlgButtons::Ok},
+            {GameStoppedText(), TMsgDlgType::Error, TMsgDlgButtons::Ok},
+            {QCoreApplication::translate("pairlark::TGameForm", "Exit Pairlark?"), TMsgDlgType::Confirmation,
+             TMsgDlgButtons::YesNo},
+        };
+        for (const auto& b : boxes) {
+            QString title;
+            int width = 0, needed = 0, titleText = 0;
+            FormFixture::AnswerNextModal([&](QWidget* w) {
+                title = w->windowTitle();
+                width = w->width();
+                needed = TitleBarWidth(*w);
+                QFont bold = w->font();
+                bold.setBold(true);
+                titleText = QFontMetrics(bold).horizontalAdvance(title);
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+            MessageDlg(b.text, b.type, b.buttons);
+            QVERIFY(!title.isEmpty());
+            // The title in bold and the title bar's buttons beside it.
+            QVERIFY2(needed > titleText + 60, qPrintable(title));
+            QVERIFY2(width >= needed,
+                     qPrintable(QStringLiteral("%1: %2 wide, needs %3").arg(title).arg(width).arg(needed)));
+        }
     }
 
     void noTextEscapesTranslation()
