@@ -314,6 +314,10 @@ private slots:
             // The game's description (the releases' notes stay English).
             const QString about = m.left(m.indexOf(QStringLiteral("<releases>")));
             QCOMPARE(about.count(QStringLiteral("<p xml:lang=\"%1\">").arg(lang)), about.count(QStringLiteral("<p>")));
+            // The words a software centre finds it by, and what its pictures show.
+            QVERIFY2(m.contains(QStringLiteral("<keyword xml:lang=\"%1\">").arg(lang)), qPrintable(lang));
+            QCOMPARE(m.count(QStringLiteral("<caption xml:lang=\"%1\">").arg(lang)),
+                     m.count(QStringLiteral("<caption>")));
         }
     }
 
