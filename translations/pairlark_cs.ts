@@ -2231,7 +2231,7 @@ Rekord už bohužel nepřekonáš!</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation>Každé políčko hrací plochy skrývá obrázek, barvu, písmeno nebo číslo. Okénko pod nápisem „Najdi:“ ukazuje, co máš hledat. Klikni na políčko a odkryj ho: když skrývá to, co ukazuje okénko, je to nalezené a okénko ukáže další věc, kterou máš najít. Každé odkrytí se počítá jako jeden tah. Počet tahů zčervená, jakmile už rekord nejde překonat.</translation>
+        <translation>Každé políčko hrací plochy skrývá obrázek, barvu, písmeno nebo číslo. Okénko pod nápisem „Najdi:“ ukazuje, co máš hledat. Klikni na políčko a&#xa0;odkryj ho: když skrývá to, co ukazuje okénko, je to nalezené a&#xa0;okénko ukáže další věc, kterou máš najít. Každé odkrytí se počítá jako jeden tah. Počet tahů zčervená, jakmile už rekord nejde překonat.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -2239,11 +2239,11 @@ Rekord už bohužel nepřekonáš!</translation>
     </message>
     <message>
         <source>The arrow keys, Home, End, Page Up and Page Down move to another square and uncover it. With Ctrl held they move without uncovering anything, and Space or Enter then uncovers the square inside the dashed frame.</source>
-        <translation>Šipky, Home, End, Page Up a Page Down přejdou na jiné políčko a odkryjí ho. Když držíš Ctrl, přejdou na něj, aniž by cokoli odkryly, a mezerník nebo Enter pak odkryje políčko v přerušovaném rámečku.</translation>
+        <translation>Šipky, Home, End, Page Up a&#xa0;Page Down přejdou na jiné políčko a&#xa0;odkryjí ho. Když držíš Ctrl, přejdou na něj, aniž by cokoli odkryly, a&#xa0;mezerník nebo Enter pak odkryje políčko v&#xa0;přerušovaném rámečku.</translation>
     </message>
     <message>
         <source>Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, and Esc closes it. Alt with the underlined letter of a button presses that button.</source>
-        <translation>Ctrl+N začne novou hru. Ctrl+Q nebo Ctrl+W hru po dotazu ukončí. F1 otevře tuto nápovědu a Esc ji zavře. Alt s podtrženým písmenem tlačítka toto tlačítko stiskne.</translation>
+        <translation>Ctrl+N začne novou hru. Ctrl+Q nebo Ctrl+W hru po dotazu ukončí. F1 otevře tuto nápovědu a&#xa0;Esc ji zavře. Alt s&#xa0;podtrženým písmenem tlačítka toto tlačítko stiskne.</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -2251,7 +2251,7 @@ Rekord už bohužel nepřekonáš!</translation>
     </message>
     <message>
         <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
-        <translation>V „Nastavení...“ zvolíš šířku a výšku hrací plochy, od 2 do 5 políček, a co políčka ukazují: barvy, obrázky, písmena nebo čísla. Když jsou barvy zapnuté, kliknutím na věc v její mřížce změníš její barvu nebo výplň. „Skončit, když rekord nejde překonat“ ukončí hru, jakmile už rekord nejde překonat. OK volbu uloží a začne novou hru; Zrušit nebo Esc nic nezmění.</translation>
+        <translation>V&#xa0;„Nastavení...“ zvolíš šířku a&#xa0;výšku hrací plochy, od 2 do 5 políček, a&#xa0;co políčka ukazují: barvy, obrázky, písmena nebo čísla. Když jsou barvy zapnuté, kliknutím na věc v&#xa0;její mřížce změníš její barvu nebo výplň. „Skončit, když rekord nejde překonat“ ukončí hru, jakmile už rekord nejde překonat. OK volbu uloží a&#xa0;začne novou hru; Zrušit nebo Esc nic nezmění.</translation>
     </message>
     <message>
         <source>Scores</source>
@@ -2259,7 +2259,7 @@ Rekord už bohužel nepřekonáš!</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation>Nejmenší počet tahů pro každou velikost plochy se ukládá jako rekord, spolu se jménem hráče; ukáže je tlačítko „Rekordy...“. Nastavení a rekordy jsou uložené v souboru %1.</translation>
+        <translation>Nejmenší počet tahů pro každou velikost plochy se ukládá jako rekord, spolu se jménem hráče; ukáže je tlačítko „Rekordy...“. Nastavení a&#xa0;rekordy jsou uložené v&#xa0;souboru %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>

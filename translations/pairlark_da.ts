@@ -22,7 +22,7 @@
     <message>
         <source>pairlark: %1</source>
         <comment>a refused command line: %1 is why, one sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>pairlark: %1</translation>
     </message>
 </context>
 <context>
@@ -1778,22 +1778,22 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>letter %1, number %2, %3</source>
         <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>bogstav %1, tal %2, %3</translation>
     </message>
     <message>
         <source>letter %1, %2</source>
         <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>bogstav %1, %2</translation>
     </message>
     <message>
         <source>number %1, %2</source>
         <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>tal %1, %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1844,7 +1844,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>light orange</source>
-        <translation>lys orange</translation>
+        <translation>lyseorange</translation>
     </message>
     <message>
         <source>olive</source>
@@ -1872,7 +1872,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>bright green</source>
-        <translation>klar grøn</translation>
+        <translation>knaldgrøn</translation>
     </message>
     <message>
         <source>light green</source>
@@ -1888,7 +1888,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>light teal</source>
-        <translation>lys blågrøn</translation>
+        <translation>lyseblågrøn</translation>
     </message>
     <message>
         <source>aqua</source>
@@ -2166,7 +2166,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Fund:</translation>
+        <translation>Fundet:</translation>
     </message>
     <message>
         <source>Tries:</source>
@@ -2247,7 +2247,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Setup</source>
-        <translation>Indstil</translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
@@ -2297,7 +2297,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Pairlark Setup</source>
-        <translation>Indstil Pairlark</translation>
+        <translation>Indstillinger for Pairlark</translation>
     </message>
     <message>
         <source>Grid size</source>
@@ -2377,7 +2377,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Fyldt</translation>
+        <translation>Ensfarvet</translation>
     </message>
     <message>
         <source>Hatch</source>

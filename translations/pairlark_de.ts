@@ -22,7 +22,7 @@
     <message>
         <source>pairlark: %1</source>
         <comment>a refused command line: %1 is why, one sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>pairlark: %1</translation>
     </message>
 </context>
 <context>
@@ -1778,22 +1778,22 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>letter %1, number %2, %3</source>
         <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe %1, Zahl %2, %3</translation>
     </message>
     <message>
         <source>letter %1, %2</source>
         <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe %1, %2</translation>
     </message>
     <message>
         <source>number %1, %2</source>
         <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zahl %1, %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2099,7 +2099,7 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation>Sie würde größer als 16 MB, mehr, als das Spiel liest, und bleibt darum, wie sie ist.</translation>
+        <translation>Sie würde größer als 16 MB werden, mehr, als das Spiel liest, und bleibt darum, wie sie ist.</translation>
     </message>
 </context>
 <context>
@@ -2166,7 +2166,7 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Funde:</translation>
+        <translation>Gefunden:</translation>
     </message>
     <message>
         <source>Tries:</source>
@@ -2297,7 +2297,7 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
     <message>
         <source>Pairlark Setup</source>
-        <translation>Pairlark einstellen</translation>
+        <translation>Pairlark-Optionen</translation>
     </message>
     <message>
         <source>Grid size</source>
@@ -2377,7 +2377,7 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Voll</translation>
+        <translation>Einfarbig</translation>
     </message>
     <message>
         <source>Hatch</source>
