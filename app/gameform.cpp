@@ -132,14 +132,14 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(pare
 
     grpScore = new QGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Score"), this);
     grpScore->setGeometry(448, 88, 137, 89);
-    lblFoundCaption = MakeLabel(grpScore, QCoreApplication::translate("pairlark::TGameForm", "Found:"),
-                                {44, 17, 40, 16}, Qt::AlignRight);
+    lblFoundCaption = MakeLabel(grpScore, QCoreApplication::translate("pairlark::TGameForm", "Found:"), {4, 17, 80, 16},
+                                Qt::AlignRight);
     lblFound = MakeLabel(grpScore, QStringLiteral("0"), {98, 17, 7, 16}, Qt::AlignLeft, true, kBlue);
-    lblTriesCaption = MakeLabel(grpScore, QCoreApplication::translate("pairlark::TGameForm", "Tries:"),
-                                {52, 45, 32, 16}, Qt::AlignRight);
+    lblTriesCaption = MakeLabel(grpScore, QCoreApplication::translate("pairlark::TGameForm", "Tries:"), {4, 45, 80, 16},
+                                Qt::AlignRight);
     lblTries = MakeLabel(grpScore, QStringLiteral("0"), {98, 45, 7, 16}, Qt::AlignLeft, true, kTriesGreen);
     lblBestScoreCaption = MakeLabel(grpScore, QCoreApplication::translate("pairlark::TGameForm", "Best score:"),
-                                    {17, 65, 67, 16}, Qt::AlignRight);
+                                    {4, 65, 80, 16}, Qt::AlignRight);
     lblBestScore = MakeLabel(grpScore, QStringLiteral("0"), {98, 65, 7, 16}, Qt::AlignLeft, true);
     // Each counter is named with its caption (ShowCounter).
     for (QLabel* caption : {lblBestScoreCaption, lblFoundCaption, lblTriesCaption})

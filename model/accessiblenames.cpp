@@ -8,19 +8,20 @@
 
 #include "model/board.h"
 #include "model/pictureitems.h"
+#include "model/spokenprompts.h"
 
 namespace pairlark {
 
 namespace {
 
-struct NamedColor {
+struct NamedRgb {
     const char* name;
     int r, g, b;
 };
 
 // Words a child knows, spread so that the built-in palette's 25 colours get
 // 25 different names.
-constexpr std::array<NamedColor, 34> kNamedColors = {{
+constexpr std::array<NamedRgb, kColorNameCount> kNamedColors = {{
     {QT_TRANSLATE_NOOP("pairlark::Colors", "black"), 0, 0, 0},
     {QT_TRANSLATE_NOOP("pairlark::Colors", "dark grey"), 64, 64, 64},
     {QT_TRANSLATE_NOOP("pairlark::Colors", "grey"), 128, 128, 128},
@@ -102,45 +103,66 @@ QString FillName(int item, const GameSettings& s)
     return QCoreApplication::translate("pairlark::AccessibleNames", "%1, hatched").arg(colour);
 }
 
-QString ColorName(TColor color)
+int NearestColorIndex(TColor color)
 {
     const Lab c = ToLab(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    const char* best = kNamedColors[0].name;
+    int best = 0;
     double bestDistance = std::numeric_limits<double>::max();
-    for (const NamedColor& n : kNamedColors) {
+    for (int i = 0; i < kColorNameCount; ++i) {
+        const NamedRgb& n = kNamedColors[size_t(i)];
         const Lab k = ToLab(n.r, n.g, n.b);
         const double d = (c.l - k.l) * (c.l - k.l) + (c.a - k.a) * (c.a - k.a) + (c.b - k.b) * (c.b - k.b);
         if (d < bestDistance) {
             bestDistance = d;
-            best = n.name;
+            best = i;
         }
     }
-    return QCoreApplication::translate("pairlark::Colors", best);
+    return best;
+}
+
+TColor NamedColor(int index)
+{
+    const NamedRgb& n = kNamedColors[size_t(index)];
+    return TColor(n.r) | TColor(n.g) << 8 | TColor(n.b) << 16;
+}
+
+const char* ColorSourceName(int index) { return kNamedColors[size_t(index)].name; }
+
+QString ColorName(TColor color)
+{
+    return QCoreApplication::translate("pairlark::Colors", kNamedColors[size_t(NearestColorIndex(color))].name);
 }
 
 namespace {
 
 // The letter, the number and the fill of a square, in the one pattern for
-// what of them shows; empty when none does.
+// what of them shows; empty when none does. Under a letter or a number the
+// colour is named as the voice says it ("on red"), so that the screen reader
+// and the voice agree and each language words it in its own case.
 QString Marks(int item, const GameSettings& s)
 {
     const QString letter = QString(QLatin1Char(ItemLetter(item)));
     const QString number = QString::number(ItemNumber(item));
-    const QString fill = s.ShowColors ? FillName(item, s) : QString();
+    const QString ground = s.ShowColors ? GroundPhrase(item, s) : QString();
     if (s.ShowLetters && s.ShowNumbers && s.ShowColors)
-        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, number %2, on %3")
-            .arg(letter, number, fill);
+        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, number %2, %3",
+                                           "%3 is where they lie, as 'on red' (SpokenColors)")
+            .arg(letter, number, ground);
     if (s.ShowLetters && s.ShowNumbers)
         return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, number %2").arg(letter, number);
     if (s.ShowLetters && s.ShowColors)
-        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, on %2").arg(letter, fill);
+        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, %2",
+                                           "%2 is where it lies, as 'on red' (SpokenColors)")
+            .arg(letter, ground);
     if (s.ShowNumbers && s.ShowColors)
-        return QCoreApplication::translate("pairlark::AccessibleNames", "number %1, on %2").arg(number, fill);
+        return QCoreApplication::translate("pairlark::AccessibleNames", "number %1, %2",
+                                           "%2 is where it lies, as 'on red' (SpokenColors)")
+            .arg(number, ground);
     if (s.ShowLetters)
         return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1").arg(letter);
     if (s.ShowNumbers)
         return QCoreApplication::translate("pairlark::AccessibleNames", "number %1").arg(number);
-    return fill;
+    return s.ShowColors ? FillName(item, s) : QString();
 }
 
 }  // namespace
@@ -158,8 +180,9 @@ QString ItemName(int item, const GameSettings& s, bool hasPicture)
     if (marks.isEmpty())
         return name;
     if (!s.ShowLetters && !s.ShowNumbers)
-        return QCoreApplication::translate("pairlark::AccessibleNames", "%1, on %2", "a picture on a colour")
-            .arg(name, marks);
+        return QCoreApplication::translate("pairlark::AccessibleNames", "%1, %2",
+                                           "a picture, then where it lies, as 'on red' (SpokenColors)")
+            .arg(name, GroundPhrase(item, s));
     return QCoreApplication::translate("pairlark::AccessibleNames", "%1, %2", "a picture, then its letter or number")
         .arg(name, marks);
 }
