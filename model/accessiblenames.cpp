@@ -13,14 +13,14 @@ namespace pairlark {
 
 namespace {
 
-struct NamedColor {
+struct NamedRgb {
     const char* name;
     int r, g, b;
 };
 
 // Words a child knows, spread so that the built-in palette's 25 colours get
 // 25 different names.
-constexpr std::array<NamedColor, 34> kNamedColors = {{
+constexpr std::array<NamedRgb, kColorNameCount> kNamedColors = {{
     {QT_TRANSLATE_NOOP("pairlark::Colors", "black"), 0, 0, 0},
     {QT_TRANSLATE_NOOP("pairlark::Colors", "dark grey"), 64, 64, 64},
     {QT_TRANSLATE_NOOP("pairlark::Colors", "grey"), 128, 128, 128},
@@ -102,20 +102,34 @@ QString FillName(int item, const GameSettings& s)
     return QCoreApplication::translate("pairlark::AccessibleNames", "%1, hatched").arg(colour);
 }
 
-QString ColorName(TColor color)
+int NearestColorIndex(TColor color)
 {
     const Lab c = ToLab(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    const char* best = kNamedColors[0].name;
+    int best = 0;
     double bestDistance = std::numeric_limits<double>::max();
-    for (const NamedColor& n : kNamedColors) {
+    for (int i = 0; i < kColorNameCount; ++i) {
+        const NamedRgb& n = kNamedColors[size_t(i)];
         const Lab k = ToLab(n.r, n.g, n.b);
         const double d = (c.l - k.l) * (c.l - k.l) + (c.a - k.a) * (c.a - k.a) + (c.b - k.b) * (c.b - k.b);
         if (d < bestDistance) {
             bestDistance = d;
-            best = n.name;
+            best = i;
         }
     }
-    return QCoreApplication::translate("pairlark::Colors", best);
+    return best;
+}
+
+TColor NamedColor(int index)
+{
+    const NamedRgb& n = kNamedColors[size_t(index)];
+    return TColor(n.r) | TColor(n.g) << 8 | TColor(n.b) << 16;
+}
+
+const char* ColorSourceName(int index) { return kNamedColors[size_t(index)].name; }
+
+QString ColorName(TColor color)
+{
+    return QCoreApplication::translate("pairlark::Colors", kNamedColors[size_t(NearestColorIndex(color))].name);
 }
 
 namespace {

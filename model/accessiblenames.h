@@ -9,8 +9,16 @@
 
 namespace pairlark {
 
-// The name of the nearest of a fixed list of plain colour names ("red",
-// "light blue", "dark grey"...), by distance in CIELAB.
+// The fixed list of plain colour names ("red", "light blue", "dark
+// grey"...) a colour is named by: how many there are, the one nearest to a
+// colour by distance in CIELAB, and the colour each stands for.
+constexpr int kColorNameCount = 34;
+int NearestColorIndex(TColor color);
+TColor NamedColor(int index);
+// Its name untranslated: "light blue".
+const char* ColorSourceName(int index);
+
+// The name of the nearest colour of that list.
 QString ColorName(TColor color);
 
 // The name of item n's picture: "banana".

@@ -2,7 +2,9 @@
 #pragma once
 // What the game's voice says: whole sentences, one pattern for each event
 // and each way an item can look, so that each language words them its own
-// way. The item names are those a screen reader hears (accessiblenames).
+// way. A picture and a colour alone have whole sentences of their own, so
+// that each language can decline the noun and make the colour agree; the
+// colour under an item is a phrase of its own ("on red").
 
 #include <QString>
 
@@ -20,6 +22,11 @@ enum class SpokenEvent {
 // when nothing of the item shows (a missing picture alone). hasPicture: the
 // item's picture is loaded.
 QString ItemSentence(SpokenEvent event, int item, const GameSettings& settings, bool hasPicture);
+
+// Item n's letter as the voice says it: "B", or a spelling a speech engine
+// reads as the letter's name where it would read the letter as a word (the
+// English "A", which engines read as the article).
+QString SpokenLetter(int item);
 
 // The end of a game without a new best score, as its message shows it.
 QString AllDoneText();

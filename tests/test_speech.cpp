@@ -41,22 +41,22 @@ private slots:
             "Find the apple.");
         row("pictures on colours", "ShowColors=1\n", "Find the strawberry on red.", "That is the apple on white.",
             "You found the strawberry on red!", "Find the apple on white.");
-        row("colours", "ShowColors=1\nShowPictures=0\n", "Find red.", "That is white.", "You found red!",
-            "Find white.");
-        row("letters", "ShowLetters=1\nShowPictures=0\n", "Find the letter C.", "That is the letter A.",
-            "You found the letter C!", "Find the letter A.");
+        row("colours", "ShowColors=1\nShowPictures=0\n", "Find the red square.", "That is the white square.",
+            "You found the red square!", "Find the white square.");
+        row("letters", "ShowLetters=1\nShowPictures=0\n", "Find the letter C.", "That is the letter eigh.",
+            "You found the letter C!", "Find the letter eigh.");
         row("numbers", "ShowNumbers=1\nShowPictures=0\n", "Find the number 2.", "That is the number 0.",
             "You found the number 2!", "Find the number 0.");
         row("letters and numbers", "ShowLetters=1\nShowNumbers=1\nShowPictures=0\n",
-            "Find the letter C and the number 2.", "That is the letter A and the number 0.",
-            "You found the letter C and the number 2!", "Find the letter A and the number 0.");
+            "Find the letter C and the number 2.", "That is the letter eigh and the number 0.",
+            "You found the letter C and the number 2!", "Find the letter eigh and the number 0.");
         row("letters on colours", "ShowLetters=1\nShowColors=1\nShowPictures=0\n", "Find the letter C on red.",
-            "That is the letter A on white.", "You found the letter C on red!", "Find the letter A on white.");
+            "That is the letter eigh on white.", "You found the letter C on red!", "Find the letter eigh on white.");
         row("numbers on colours", "ShowNumbers=1\nShowColors=1\nShowPictures=0\n", "Find the number 2 on red.",
             "That is the number 0 on white.", "You found the number 2 on red!", "Find the number 0 on white.");
         row("letters and numbers on colours", "ShowLetters=1\nShowNumbers=1\nShowColors=1\nShowPictures=0\n",
-            "Find the letter C and the number 2 on red.", "That is the letter A and the number 0 on white.",
-            "You found the letter C and the number 2 on red!", "Find the letter A and the number 0 on white.");
+            "Find the letter C and the number 2 on red.", "That is the letter eigh and the number 0 on white.",
+            "You found the letter C and the number 2 on red!", "Find the letter eigh and the number 0 on white.");
     }
     void eachKindOfItemIsSpokenAtEachEvent()
     {

@@ -23,14 +23,24 @@ private slots:
         QTest::newRow("dog") << wrong << 5 << QByteArray("p") << true << "That is the dog.";
         QTest::newRow("banana found") << found << 1 << QByteArray("p") << true << "You found the banana!";
         QTest::newRow("missing picture says nothing") << find << 1 << QByteArray("p") << false << "";
-        QTest::newRow("missing picture, its colour") << find << 2 << QByteArray("pc") << false << "Find red.";
-        QTest::newRow("hatched") << find << 2 << QByteArray("ch") << true << "Find red, hatched.";
+        QTest::newRow("missing picture, its colour")
+            << find << 2 << QByteArray("pc") << false << "Find the red square.";
+        QTest::newRow("hatched") << find << 2 << QByteArray("ch") << true << "Find the stripes on red.";
         QTest::newRow("hatched under a letter")
-            << found << 2 << QByteArray("lch") << true << "You found the letter C on red, hatched!";
+            << found << 2 << QByteArray("lch") << true << "You found the letter C on red with stripes!";
         QTest::newRow("every kind from a file: letter and number")
             << find << 2 << QByteArray("plnc") << true << "Find the letter C and the number 2 on red.";
         QTest::newRow("last item") << wrong << 24 << QByteArray("ln") << true
                                    << "That is the letter Y and the number 24.";
+        QTest::newRow("a plural") << wrong << 3 << QByteArray("p") << true << "Those are the grapes.";
+        QTest::newRow("a picture on a colour")
+            << found << 3 << QByteArray("pc") << true << "You found the grapes on blue!";
+        QTest::newRow("a picture on stripes")
+            << find << 1 << QByteArray("pch") << true << "Find the banana on yellow with stripes.";
+        QTest::newRow("a colour found") << found << 6 << QByteArray("c") << true << "You found the aqua square!";
+        QTest::newRow("the letter A by its name") << find << 0 << QByteArray("l") << true << "Find the letter eigh.";
+        QTest::newRow("the letter A on a colour")
+            << wrong << 0 << QByteArray("lc") << true << "That is the letter eigh on white.";
         QTest::newRow("no item") << find << 25 << QByteArray("p") << true << "";
         QTest::newRow("nothing shows") << find << 2 << QByteArray("") << true << "";
     }
