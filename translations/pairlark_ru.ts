@@ -32,115 +32,1571 @@
     </message>
 </context>
 <context>
+    <name>SpokenColors</name>
+    <message>
+        <source>on black</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на чёрном фоне</translation>
+    </message>
+    <message>
+        <source>Find the black square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди чёрную клетку.</translation>
+    </message>
+    <message>
+        <source>That is the black square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это чёрная клетка.</translation>
+    </message>
+    <message>
+        <source>You found the black square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась чёрная клетка!</translation>
+    </message>
+    <message>
+        <source>on dark grey</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на тёмно-сером фоне</translation>
+    </message>
+    <message>
+        <source>Find the dark grey square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди тёмно-серую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the dark grey square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это тёмно-серая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the dark grey square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась тёмно-серая клетка!</translation>
+    </message>
+    <message>
+        <source>on grey</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на сером фоне</translation>
+    </message>
+    <message>
+        <source>Find the grey square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди серую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the grey square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это серая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the grey square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась серая клетка!</translation>
+    </message>
+    <message>
+        <source>on light grey</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на светло-сером фоне</translation>
+    </message>
+    <message>
+        <source>Find the light grey square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди светло-серую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the light grey square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это светло-серая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the light grey square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась светло-серая клетка!</translation>
+    </message>
+    <message>
+        <source>on white</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на белом фоне</translation>
+    </message>
+    <message>
+        <source>Find the white square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди белую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the white square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это белая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the white square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась белая клетка!</translation>
+    </message>
+    <message>
+        <source>on dark red</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на тёмно-красном фоне</translation>
+    </message>
+    <message>
+        <source>Find the dark red square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди тёмно-красную клетку.</translation>
+    </message>
+    <message>
+        <source>That is the dark red square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это тёмно-красная клетка.</translation>
+    </message>
+    <message>
+        <source>You found the dark red square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась тёмно-красная клетка!</translation>
+    </message>
+    <message>
+        <source>on red</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на красном фоне</translation>
+    </message>
+    <message>
+        <source>Find the red square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди красную клетку.</translation>
+    </message>
+    <message>
+        <source>That is the red square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это красная клетка.</translation>
+    </message>
+    <message>
+        <source>You found the red square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась красная клетка!</translation>
+    </message>
+    <message>
+        <source>on pink</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на розовом фоне</translation>
+    </message>
+    <message>
+        <source>Find the pink square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди розовую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the pink square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это розовая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the pink square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась розовая клетка!</translation>
+    </message>
+    <message>
+        <source>on hot pink</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на ярко-розовом фоне</translation>
+    </message>
+    <message>
+        <source>Find the hot pink square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди ярко-розовую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the hot pink square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это ярко-розовая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the hot pink square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась ярко-розовая клетка!</translation>
+    </message>
+    <message>
+        <source>on brown</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на коричневом фоне</translation>
+    </message>
+    <message>
+        <source>Find the brown square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди коричневую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the brown square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это коричневая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the brown square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась коричневая клетка!</translation>
+    </message>
+    <message>
+        <source>on orange</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на оранжевом фоне</translation>
+    </message>
+    <message>
+        <source>Find the orange square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди оранжевую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the orange square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это оранжевая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the orange square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась оранжевая клетка!</translation>
+    </message>
+    <message>
+        <source>on light orange</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на светло-оранжевом фоне</translation>
+    </message>
+    <message>
+        <source>Find the light orange square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди светло-оранжевую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the light orange square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это светло-оранжевая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the light orange square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась светло-оранжевая клетка!</translation>
+    </message>
+    <message>
+        <source>on olive</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на оливковом фоне</translation>
+    </message>
+    <message>
+        <source>Find the olive square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди оливковую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the olive square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это оливковая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the olive square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась оливковая клетка!</translation>
+    </message>
+    <message>
+        <source>on dark yellow</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на тёмно-жёлтом фоне</translation>
+    </message>
+    <message>
+        <source>Find the dark yellow square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди тёмно-жёлтую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the dark yellow square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это тёмно-жёлтая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the dark yellow square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась тёмно-жёлтая клетка!</translation>
+    </message>
+    <message>
+        <source>on yellow</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на жёлтом фоне</translation>
+    </message>
+    <message>
+        <source>Find the yellow square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди жёлтую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the yellow square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это жёлтая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the yellow square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась жёлтая клетка!</translation>
+    </message>
+    <message>
+        <source>on light yellow</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на светло-жёлтом фоне</translation>
+    </message>
+    <message>
+        <source>Find the light yellow square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди светло-жёлтую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the light yellow square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это светло-жёлтая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the light yellow square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась светло-жёлтая клетка!</translation>
+    </message>
+    <message>
+        <source>on dark green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на тёмно-зелёном фоне</translation>
+    </message>
+    <message>
+        <source>Find the dark green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди тёмно-зелёную клетку.</translation>
+    </message>
+    <message>
+        <source>That is the dark green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это тёмно-зелёная клетка.</translation>
+    </message>
+    <message>
+        <source>You found the dark green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась тёмно-зелёная клетка!</translation>
+    </message>
+    <message>
+        <source>on green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на зелёном фоне</translation>
+    </message>
+    <message>
+        <source>Find the green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди зелёную клетку.</translation>
+    </message>
+    <message>
+        <source>That is the green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это зелёная клетка.</translation>
+    </message>
+    <message>
+        <source>You found the green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась зелёная клетка!</translation>
+    </message>
+    <message>
+        <source>on bright green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на ярко-зелёном фоне</translation>
+    </message>
+    <message>
+        <source>Find the bright green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди ярко-зелёную клетку.</translation>
+    </message>
+    <message>
+        <source>That is the bright green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это ярко-зелёная клетка.</translation>
+    </message>
+    <message>
+        <source>You found the bright green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась ярко-зелёная клетка!</translation>
+    </message>
+    <message>
+        <source>on light green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на светло-зелёном фоне</translation>
+    </message>
+    <message>
+        <source>Find the light green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди светло-зелёную клетку.</translation>
+    </message>
+    <message>
+        <source>That is the light green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это светло-зелёная клетка.</translation>
+    </message>
+    <message>
+        <source>You found the light green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась светло-зелёная клетка!</translation>
+    </message>
+    <message>
+        <source>on mint green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на мятном фоне</translation>
+    </message>
+    <message>
+        <source>Find the mint green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди мятную клетку.</translation>
+    </message>
+    <message>
+        <source>That is the mint green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это мятная клетка.</translation>
+    </message>
+    <message>
+        <source>You found the mint green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась мятная клетка!</translation>
+    </message>
+    <message>
+        <source>on teal</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на тёмно-бирюзовом фоне</translation>
+    </message>
+    <message>
+        <source>Find the teal square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди тёмно-бирюзовую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the teal square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это тёмно-бирюзовая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the teal square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась тёмно-бирюзовая клетка!</translation>
+    </message>
+    <message>
+        <source>on light teal</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на светло-бирюзовом фоне</translation>
+    </message>
+    <message>
+        <source>Find the light teal square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди светло-бирюзовую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the light teal square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это светло-бирюзовая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the light teal square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась светло-бирюзовая клетка!</translation>
+    </message>
+    <message>
+        <source>on aqua</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на бирюзовом фоне</translation>
+    </message>
+    <message>
+        <source>Find the aqua square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди бирюзовую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the aqua square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это бирюзовая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the aqua square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась бирюзовая клетка!</translation>
+    </message>
+    <message>
+        <source>on sky blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на голубом фоне</translation>
+    </message>
+    <message>
+        <source>Find the sky blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди голубую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the sky blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это голубая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the sky blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась голубая клетка!</translation>
+    </message>
+    <message>
+        <source>on light blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на светло-голубом фоне</translation>
+    </message>
+    <message>
+        <source>Find the light blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди светло-голубую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the light blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это светло-голубая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the light blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась светло-голубая клетка!</translation>
+    </message>
+    <message>
+        <source>on navy blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на чернильном фоне</translation>
+    </message>
+    <message>
+        <source>Find the navy blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди чернильную клетку.</translation>
+    </message>
+    <message>
+        <source>That is the navy blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это чернильная клетка.</translation>
+    </message>
+    <message>
+        <source>You found the navy blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась чернильная клетка!</translation>
+    </message>
+    <message>
+        <source>on dark blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на тёмно-синем фоне</translation>
+    </message>
+    <message>
+        <source>Find the dark blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди тёмно-синюю клетку.</translation>
+    </message>
+    <message>
+        <source>That is the dark blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это тёмно-синяя клетка.</translation>
+    </message>
+    <message>
+        <source>You found the dark blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась тёмно-синяя клетка!</translation>
+    </message>
+    <message>
+        <source>on ocean blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на лазурном фоне</translation>
+    </message>
+    <message>
+        <source>Find the ocean blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди лазурную клетку.</translation>
+    </message>
+    <message>
+        <source>That is the ocean blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это лазурная клетка.</translation>
+    </message>
+    <message>
+        <source>You found the ocean blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась лазурная клетка!</translation>
+    </message>
+    <message>
+        <source>on blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на синем фоне</translation>
+    </message>
+    <message>
+        <source>Find the blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди синюю клетку.</translation>
+    </message>
+    <message>
+        <source>That is the blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это синяя клетка.</translation>
+    </message>
+    <message>
+        <source>You found the blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась синяя клетка!</translation>
+    </message>
+    <message>
+        <source>on dusty blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на серо-синем фоне</translation>
+    </message>
+    <message>
+        <source>Find the dusty blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди серо-синюю клетку.</translation>
+    </message>
+    <message>
+        <source>That is the dusty blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это серо-синяя клетка.</translation>
+    </message>
+    <message>
+        <source>You found the dusty blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась серо-синяя клетка!</translation>
+    </message>
+    <message>
+        <source>on lavender</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на сиреневом фоне</translation>
+    </message>
+    <message>
+        <source>Find the lavender square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди сиреневую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the lavender square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это сиреневая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the lavender square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась сиреневая клетка!</translation>
+    </message>
+    <message>
+        <source>on purple</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на фиолетовом фоне</translation>
+    </message>
+    <message>
+        <source>Find the purple square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди фиолетовую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the purple square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это фиолетовая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the purple square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась фиолетовая клетка!</translation>
+    </message>
+    <message>
+        <source>on magenta</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на малиновом фоне</translation>
+    </message>
+    <message>
+        <source>Find the magenta square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Найди малиновую клетку.</translation>
+    </message>
+    <message>
+        <source>That is the magenta square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Это малиновая клетка.</translation>
+    </message>
+    <message>
+        <source>You found the magenta square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Ура! Нашлась малиновая клетка!</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenLetters</name>
+    <message>
+        <source>eigh</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>а</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>бэ</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>цэ</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>дэ</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>е</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>эф</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>гэ</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ха</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>и</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>йот</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ка</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>эль</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>эм</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>эн</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>о</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>пэ</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ку</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>эр</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>эс</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>тэ</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>у</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>вэ</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>дубль-вэ</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>икс</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>игрек</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenPictures</name>
+    <message>
+        <source>Find the apple.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди яблоко.</translation>
+    </message>
+    <message>
+        <source>That is the apple.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это яблоко.</translation>
+    </message>
+    <message>
+        <source>You found the apple!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлось яблоко!</translation>
+    </message>
+    <message>
+        <source>Find the apple %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди яблоко %1.</translation>
+    </message>
+    <message>
+        <source>That is the apple %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это яблоко %1.</translation>
+    </message>
+    <message>
+        <source>You found the apple %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлось яблоко %1!</translation>
+    </message>
+    <message>
+        <source>Find the banana.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди банан.</translation>
+    </message>
+    <message>
+        <source>That is the banana.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это банан.</translation>
+    </message>
+    <message>
+        <source>You found the banana!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашёлся банан!</translation>
+    </message>
+    <message>
+        <source>Find the banana %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди банан %1.</translation>
+    </message>
+    <message>
+        <source>That is the banana %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это банан %1.</translation>
+    </message>
+    <message>
+        <source>You found the banana %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашёлся банан %1!</translation>
+    </message>
+    <message>
+        <source>Find the strawberry.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди клубнику.</translation>
+    </message>
+    <message>
+        <source>That is the strawberry.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это клубника.</translation>
+    </message>
+    <message>
+        <source>You found the strawberry!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлась клубника!</translation>
+    </message>
+    <message>
+        <source>Find the strawberry %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди клубнику %1.</translation>
+    </message>
+    <message>
+        <source>That is the strawberry %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это клубника %1.</translation>
+    </message>
+    <message>
+        <source>You found the strawberry %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлась клубника %1!</translation>
+    </message>
+    <message>
+        <source>Find the grapes.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди виноград.</translation>
+    </message>
+    <message>
+        <source>Those are the grapes.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это виноград.</translation>
+    </message>
+    <message>
+        <source>You found the grapes!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашёлся виноград!</translation>
+    </message>
+    <message>
+        <source>Find the grapes %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди виноград %1.</translation>
+    </message>
+    <message>
+        <source>Those are the grapes %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это виноград %1.</translation>
+    </message>
+    <message>
+        <source>You found the grapes %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашёлся виноград %1!</translation>
+    </message>
+    <message>
+        <source>Find the watermelon.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди арбуз.</translation>
+    </message>
+    <message>
+        <source>That is the watermelon.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это арбуз.</translation>
+    </message>
+    <message>
+        <source>You found the watermelon!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашёлся арбуз!</translation>
+    </message>
+    <message>
+        <source>Find the watermelon %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди арбуз %1.</translation>
+    </message>
+    <message>
+        <source>That is the watermelon %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это арбуз %1.</translation>
+    </message>
+    <message>
+        <source>You found the watermelon %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашёлся арбуз %1!</translation>
+    </message>
+    <message>
+        <source>Find the dog.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди собачку.</translation>
+    </message>
+    <message>
+        <source>That is the dog.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это собачка.</translation>
+    </message>
+    <message>
+        <source>You found the dog!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлась собачка!</translation>
+    </message>
+    <message>
+        <source>Find the dog %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди собачку %1.</translation>
+    </message>
+    <message>
+        <source>That is the dog %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это собачка %1.</translation>
+    </message>
+    <message>
+        <source>You found the dog %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлась собачка %1!</translation>
+    </message>
+    <message>
+        <source>Find the cat.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди котика.</translation>
+    </message>
+    <message>
+        <source>That is the cat.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это котик.</translation>
+    </message>
+    <message>
+        <source>You found the cat!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашёлся котик!</translation>
+    </message>
+    <message>
+        <source>Find the cat %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди котика %1.</translation>
+    </message>
+    <message>
+        <source>That is the cat %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это котик %1.</translation>
+    </message>
+    <message>
+        <source>You found the cat %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашёлся котик %1!</translation>
+    </message>
+    <message>
+        <source>Find the rabbit.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди зайчика.</translation>
+    </message>
+    <message>
+        <source>That is the rabbit.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это зайчик.</translation>
+    </message>
+    <message>
+        <source>You found the rabbit!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашёлся зайчик!</translation>
+    </message>
+    <message>
+        <source>Find the rabbit %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди зайчика %1.</translation>
+    </message>
+    <message>
+        <source>That is the rabbit %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это зайчик %1.</translation>
+    </message>
+    <message>
+        <source>You found the rabbit %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашёлся зайчик %1!</translation>
+    </message>
+    <message>
+        <source>Find the bear.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди мишку.</translation>
+    </message>
+    <message>
+        <source>That is the bear.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это мишка.</translation>
+    </message>
+    <message>
+        <source>You found the bear!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашёлся мишка!</translation>
+    </message>
+    <message>
+        <source>Find the bear %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди мишку %1.</translation>
+    </message>
+    <message>
+        <source>That is the bear %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это мишка %1.</translation>
+    </message>
+    <message>
+        <source>You found the bear %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашёлся мишка %1!</translation>
+    </message>
+    <message>
+        <source>Find the frog.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди лягушку.</translation>
+    </message>
+    <message>
+        <source>That is the frog.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это лягушка.</translation>
+    </message>
+    <message>
+        <source>You found the frog!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлась лягушка!</translation>
+    </message>
+    <message>
+        <source>Find the frog %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди лягушку %1.</translation>
+    </message>
+    <message>
+        <source>That is the frog %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это лягушка %1.</translation>
+    </message>
+    <message>
+        <source>You found the frog %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлась лягушка %1!</translation>
+    </message>
+    <message>
+        <source>Find the pig.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди свинку.</translation>
+    </message>
+    <message>
+        <source>That is the pig.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это свинка.</translation>
+    </message>
+    <message>
+        <source>You found the pig!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлась свинка!</translation>
+    </message>
+    <message>
+        <source>Find the pig %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди свинку %1.</translation>
+    </message>
+    <message>
+        <source>That is the pig %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это свинка %1.</translation>
+    </message>
+    <message>
+        <source>You found the pig %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлась свинка %1!</translation>
+    </message>
+    <message>
+        <source>Find the chick.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди цыплёнка.</translation>
+    </message>
+    <message>
+        <source>That is the chick.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это цыплёнок.</translation>
+    </message>
+    <message>
+        <source>You found the chick!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашёлся цыплёнок!</translation>
+    </message>
+    <message>
+        <source>Find the chick %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди цыплёнка %1.</translation>
+    </message>
+    <message>
+        <source>That is the chick %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это цыплёнок %1.</translation>
+    </message>
+    <message>
+        <source>You found the chick %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашёлся цыплёнок %1!</translation>
+    </message>
+    <message>
+        <source>Find the fish.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди рыбку.</translation>
+    </message>
+    <message>
+        <source>That is the fish.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это рыбка.</translation>
+    </message>
+    <message>
+        <source>You found the fish!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлась рыбка!</translation>
+    </message>
+    <message>
+        <source>Find the fish %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди рыбку %1.</translation>
+    </message>
+    <message>
+        <source>That is the fish %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это рыбка %1.</translation>
+    </message>
+    <message>
+        <source>You found the fish %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлась рыбка %1!</translation>
+    </message>
+    <message>
+        <source>Find the butterfly.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди бабочку.</translation>
+    </message>
+    <message>
+        <source>That is the butterfly.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это бабочка.</translation>
+    </message>
+    <message>
+        <source>You found the butterfly!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлась бабочка!</translation>
+    </message>
+    <message>
+        <source>Find the butterfly %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди бабочку %1.</translation>
+    </message>
+    <message>
+        <source>That is the butterfly %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это бабочка %1.</translation>
+    </message>
+    <message>
+        <source>You found the butterfly %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлась бабочка %1!</translation>
+    </message>
+    <message>
+        <source>Find the ladybird.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди божью коровку.</translation>
+    </message>
+    <message>
+        <source>That is the ladybird.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это божья коровка.</translation>
+    </message>
+    <message>
+        <source>You found the ladybird!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлась божья коровка!</translation>
+    </message>
+    <message>
+        <source>Find the ladybird %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди божью коровку %1.</translation>
+    </message>
+    <message>
+        <source>That is the ladybird %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это божья коровка %1.</translation>
+    </message>
+    <message>
+        <source>You found the ladybird %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлась божья коровка %1!</translation>
+    </message>
+    <message>
+        <source>Find the car.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди машинку.</translation>
+    </message>
+    <message>
+        <source>That is the car.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это машинка.</translation>
+    </message>
+    <message>
+        <source>You found the car!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлась машинка!</translation>
+    </message>
+    <message>
+        <source>Find the car %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди машинку %1.</translation>
+    </message>
+    <message>
+        <source>That is the car %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это машинка %1.</translation>
+    </message>
+    <message>
+        <source>You found the car %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлась машинка %1!</translation>
+    </message>
+    <message>
+        <source>Find the steam engine.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди паровоз.</translation>
+    </message>
+    <message>
+        <source>That is the steam engine.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это паровоз.</translation>
+    </message>
+    <message>
+        <source>You found the steam engine!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашёлся паровоз!</translation>
+    </message>
+    <message>
+        <source>Find the steam engine %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди паровоз %1.</translation>
+    </message>
+    <message>
+        <source>That is the steam engine %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это паровоз %1.</translation>
+    </message>
+    <message>
+        <source>You found the steam engine %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашёлся паровоз %1!</translation>
+    </message>
+    <message>
+        <source>Find the rocket.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди ракету.</translation>
+    </message>
+    <message>
+        <source>That is the rocket.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это ракета.</translation>
+    </message>
+    <message>
+        <source>You found the rocket!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлась ракета!</translation>
+    </message>
+    <message>
+        <source>Find the rocket %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди ракету %1.</translation>
+    </message>
+    <message>
+        <source>That is the rocket %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это ракета %1.</translation>
+    </message>
+    <message>
+        <source>You found the rocket %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлась ракета %1!</translation>
+    </message>
+    <message>
+        <source>Find the sailing boat.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди кораблик.</translation>
+    </message>
+    <message>
+        <source>That is the sailing boat.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это кораблик.</translation>
+    </message>
+    <message>
+        <source>You found the sailing boat!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашёлся кораблик!</translation>
+    </message>
+    <message>
+        <source>Find the sailing boat %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди кораблик %1.</translation>
+    </message>
+    <message>
+        <source>That is the sailing boat %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это кораблик %1.</translation>
+    </message>
+    <message>
+        <source>You found the sailing boat %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашёлся кораблик %1!</translation>
+    </message>
+    <message>
+        <source>Find the sun.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди солнышко.</translation>
+    </message>
+    <message>
+        <source>That is the sun.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это солнышко.</translation>
+    </message>
+    <message>
+        <source>You found the sun!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлось солнышко!</translation>
+    </message>
+    <message>
+        <source>Find the sun %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди солнышко %1.</translation>
+    </message>
+    <message>
+        <source>That is the sun %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это солнышко %1.</translation>
+    </message>
+    <message>
+        <source>You found the sun %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлось солнышко %1!</translation>
+    </message>
+    <message>
+        <source>Find the sunflower.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди подсолнух.</translation>
+    </message>
+    <message>
+        <source>That is the sunflower.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это подсолнух.</translation>
+    </message>
+    <message>
+        <source>You found the sunflower!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашёлся подсолнух!</translation>
+    </message>
+    <message>
+        <source>Find the sunflower %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди подсолнух %1.</translation>
+    </message>
+    <message>
+        <source>That is the sunflower %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это подсолнух %1.</translation>
+    </message>
+    <message>
+        <source>You found the sunflower %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашёлся подсолнух %1!</translation>
+    </message>
+    <message>
+        <source>Find the star.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди звёздочку.</translation>
+    </message>
+    <message>
+        <source>That is the star.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это звёздочка.</translation>
+    </message>
+    <message>
+        <source>You found the star!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлась звёздочка!</translation>
+    </message>
+    <message>
+        <source>Find the star %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди звёздочку %1.</translation>
+    </message>
+    <message>
+        <source>That is the star %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это звёздочка %1.</translation>
+    </message>
+    <message>
+        <source>You found the star %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлась звёздочка %1!</translation>
+    </message>
+    <message>
+        <source>Find the rainbow.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди радугу.</translation>
+    </message>
+    <message>
+        <source>That is the rainbow.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это радуга.</translation>
+    </message>
+    <message>
+        <source>You found the rainbow!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлась радуга!</translation>
+    </message>
+    <message>
+        <source>Find the rainbow %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди радугу %1.</translation>
+    </message>
+    <message>
+        <source>That is the rainbow %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это радуга %1.</translation>
+    </message>
+    <message>
+        <source>You found the rainbow %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлась радуга %1!</translation>
+    </message>
+    <message>
+        <source>Find the balloon.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди воздушный шарик.</translation>
+    </message>
+    <message>
+        <source>That is the balloon.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это воздушный шарик.</translation>
+    </message>
+    <message>
+        <source>You found the balloon!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашёлся воздушный шарик!</translation>
+    </message>
+    <message>
+        <source>Find the balloon %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди воздушный шарик %1.</translation>
+    </message>
+    <message>
+        <source>That is the balloon %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это воздушный шарик %1.</translation>
+    </message>
+    <message>
+        <source>You found the balloon %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашёлся воздушный шарик %1!</translation>
+    </message>
+    <message>
+        <source>Find the ice cream.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Найди мороженое.</translation>
+    </message>
+    <message>
+        <source>That is the ice cream.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Это мороженое.</translation>
+    </message>
+    <message>
+        <source>You found the ice cream!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Ура! Нашлось мороженое!</translation>
+    </message>
+    <message>
+        <source>Find the ice cream %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди мороженое %1.</translation>
+    </message>
+    <message>
+        <source>That is the ice cream %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это мороженое %1.</translation>
+    </message>
+    <message>
+        <source>You found the ice cream %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Нашлось мороженое %1!</translation>
+    </message>
+</context>
+<context>
     <name>SpokenPrompts</name>
-    <message>
-        <source>Find the %1.</source>
-        <translation>Найди: %1.</translation>
-    </message>
-    <message>
-        <source>Find the %1 on %2.</source>
-        <translation>Найди: %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>Find %1.</source>
-        <translation>Найди %1 цвет.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1.</source>
-        <translation>Найди букву %1.</translation>
-    </message>
-    <message>
-        <source>Find the number %1.</source>
-        <translation>Найди число %1.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1 and the number %2.</source>
-        <translation>Найди букву %1 и число %2.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1 on %2.</source>
-        <translation>Найди букву %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>Find the number %1 on %2.</source>
-        <translation>Найди число %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1 and the number %2 on %3.</source>
-        <translation>Найди букву %1 и число %2, фон %3.</translation>
-    </message>
-    <message>
-        <source>That is the %1.</source>
-        <translation>Это %1.</translation>
-    </message>
-    <message>
-        <source>That is the %1 on %2.</source>
-        <translation>Это %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>That is %1.</source>
-        <translation>Это %1 цвет.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1.</source>
-        <translation>Это буква %1.</translation>
-    </message>
-    <message>
-        <source>That is the number %1.</source>
-        <translation>Это число %1.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1 and the number %2.</source>
-        <translation>Это буква %1 и число %2.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1 on %2.</source>
-        <translation>Это буква %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>That is the number %1 on %2.</source>
-        <translation>Это число %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1 and the number %2 on %3.</source>
-        <translation>Это буква %1 и число %2, фон %3.</translation>
-    </message>
-    <message>
-        <source>You found the %1!</source>
-        <translation>Молодец! Это %1!</translation>
-    </message>
-    <message>
-        <source>You found the %1 on %2!</source>
-        <translation>Молодец! Это %1, фон %2!</translation>
-    </message>
-    <message>
-        <source>You found %1!</source>
-        <translation>Молодец! Это %1 цвет!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1!</source>
-        <translation>Молодец! Это буква %1!</translation>
-    </message>
-    <message>
-        <source>You found the number %1!</source>
-        <translation>Молодец! Это число %1!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1 and the number %2!</source>
-        <translation>Молодец! Это буква %1 и число %2!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1 on %2!</source>
-        <translation>Молодец! Это буква %1, фон %2!</translation>
-    </message>
-    <message>
-        <source>You found the number %1 on %2!</source>
-        <translation>Молодец! Это число %1, фон %2!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1 and the number %2 on %3!</source>
-        <translation>Молодец! Это буква %1 и число %2, фон %3!</translation>
-    </message>
     <message>
         <source>All done!</source>
         <translation>Всё найдено!</translation>
@@ -163,6 +1619,116 @@ Sorry, but you cannot beat the best score!</source>
         <source>en</source>
         <comment>The language of these translations, as a code (de, fr, pt_BR): the voice that speaks them is chosen by it</comment>
         <translation>ru</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <comment>new item to find: a letter; %1 is its name (SpokenLetters)</comment>
+        <translation>Найди букву %1.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1.</source>
+        <comment>the child uncovered this letter, not the one to find</comment>
+        <translation>Это буква %1.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1!</source>
+        <comment>the child uncovered this letter, the one to find</comment>
+        <translation>Ура! Нашлась буква %1!</translation>
+    </message>
+    <message>
+        <source>Find the number %1.</source>
+        <comment>new item to find: a number; %1 is its digits, 0 to 24</comment>
+        <translation>Найди число %1.</translation>
+    </message>
+    <message>
+        <source>That is the number %1.</source>
+        <comment>the child uncovered this number, not the one to find</comment>
+        <translation>Это число %1.</translation>
+    </message>
+    <message>
+        <source>You found the number %1!</source>
+        <comment>the child uncovered this number, the one to find</comment>
+        <translation>Ура! Нашлось число %1!</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 and the number %2.</source>
+        <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 a number, 0 to 24</comment>
+        <translation>Найди букву %1 и число %2.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1 and the number %2.</source>
+        <comment>uncovered, not the one to find: a letter and a number</comment>
+        <translation>Это буква %1 и число %2.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1 and the number %2!</source>
+        <comment>uncovered, the one to find: a letter and a number</comment>
+        <translation>Ура! Нашлись буква %1 и число %2!</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 %2.</source>
+        <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди букву %1 %2.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1 %2.</source>
+        <comment>uncovered, not the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Это буква %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1 %2!</source>
+        <comment>uncovered, the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Ура! Нашлась буква %1 %2!</translation>
+    </message>
+    <message>
+        <source>Find the number %1 %2.</source>
+        <comment>new item to find: %1 a number, 0 to 24, %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди число %1 %2.</translation>
+    </message>
+    <message>
+        <source>That is the number %1 %2.</source>
+        <comment>uncovered, not the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Это число %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found the number %1 %2!</source>
+        <comment>uncovered, the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Ура! Нашлось число %1 %2!</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 and the number %2 %3.</source>
+        <comment>new item to find: %1 a letter&apos;s name, %2 a number, %3 their colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди букву %1 и число %2 %3.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1 and the number %2 %3.</source>
+        <comment>uncovered, not the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
+        <translation>Это буква %1 и число %2 %3.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1 and the number %2 %3!</source>
+        <comment>uncovered, the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
+        <translation>Ура! Нашлись буква %1 и число %2 %3!</translation>
+    </message>
+    <message>
+        <source>%1 with stripes</source>
+        <comment>a hatched colour under an item: %1 is the colour, as &apos;on red&apos; (SpokenColors); it ends a sentence as &apos;Find the apple %1.&apos;</comment>
+        <translation>%1 в полоску</translation>
+    </message>
+    <message>
+        <source>Find the stripes %1.</source>
+        <comment>new item to find, colours alone: a hatched colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Найди полоски %1.</translation>
+    </message>
+    <message>
+        <source>Those are the stripes %1.</source>
+        <comment>uncovered, not the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
+        <translation>Это полоски %1.</translation>
+    </message>
+    <message>
+        <source>You found the stripes %1!</source>
+        <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
+        <translation>Ура! Нашлись полоски %1!</translation>
     </message>
 </context>
 <context>

@@ -32,115 +32,1571 @@
     </message>
 </context>
 <context>
+    <name>SpokenColors</name>
+    <message>
+        <source>on black</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на чорному фоні</translation>
+    </message>
+    <message>
+        <source>Find the black square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди чорну клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the black square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це чорна клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the black square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася чорна клітинка!</translation>
+    </message>
+    <message>
+        <source>on dark grey</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на темно-сірому фоні</translation>
+    </message>
+    <message>
+        <source>Find the dark grey square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди темно-сіру клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the dark grey square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це темно-сіра клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the dark grey square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася темно-сіра клітинка!</translation>
+    </message>
+    <message>
+        <source>on grey</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на сірому фоні</translation>
+    </message>
+    <message>
+        <source>Find the grey square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди сіру клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the grey square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це сіра клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the grey square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася сіра клітинка!</translation>
+    </message>
+    <message>
+        <source>on light grey</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на світло-сірому фоні</translation>
+    </message>
+    <message>
+        <source>Find the light grey square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди світло-сіру клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the light grey square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це світло-сіра клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the light grey square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася світло-сіра клітинка!</translation>
+    </message>
+    <message>
+        <source>on white</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на білому фоні</translation>
+    </message>
+    <message>
+        <source>Find the white square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди білу клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the white square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це біла клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the white square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася біла клітинка!</translation>
+    </message>
+    <message>
+        <source>on dark red</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на темно-червоному фоні</translation>
+    </message>
+    <message>
+        <source>Find the dark red square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди темно-червону клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the dark red square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це темно-червона клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the dark red square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася темно-червона клітинка!</translation>
+    </message>
+    <message>
+        <source>on red</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на червоному фоні</translation>
+    </message>
+    <message>
+        <source>Find the red square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди червону клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the red square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це червона клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the red square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася червона клітинка!</translation>
+    </message>
+    <message>
+        <source>on pink</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на рожевому фоні</translation>
+    </message>
+    <message>
+        <source>Find the pink square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди рожеву клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the pink square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це рожева клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the pink square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася рожева клітинка!</translation>
+    </message>
+    <message>
+        <source>on hot pink</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на яскраво-рожевому фоні</translation>
+    </message>
+    <message>
+        <source>Find the hot pink square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди яскраво-рожеву клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the hot pink square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це яскраво-рожева клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the hot pink square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася яскраво-рожева клітинка!</translation>
+    </message>
+    <message>
+        <source>on brown</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на коричневому фоні</translation>
+    </message>
+    <message>
+        <source>Find the brown square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди коричневу клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the brown square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це коричнева клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the brown square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася коричнева клітинка!</translation>
+    </message>
+    <message>
+        <source>on orange</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на помаранчевому фоні</translation>
+    </message>
+    <message>
+        <source>Find the orange square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди помаранчеву клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the orange square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це помаранчева клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the orange square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася помаранчева клітинка!</translation>
+    </message>
+    <message>
+        <source>on light orange</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на світло-помаранчевому фоні</translation>
+    </message>
+    <message>
+        <source>Find the light orange square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди світло-помаранчеву клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the light orange square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це світло-помаранчева клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the light orange square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася світло-помаранчева клітинка!</translation>
+    </message>
+    <message>
+        <source>on olive</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на оливковому фоні</translation>
+    </message>
+    <message>
+        <source>Find the olive square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди оливкову клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the olive square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це оливкова клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the olive square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася оливкова клітинка!</translation>
+    </message>
+    <message>
+        <source>on dark yellow</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на темно-жовтому фоні</translation>
+    </message>
+    <message>
+        <source>Find the dark yellow square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди темно-жовту клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the dark yellow square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це темно-жовта клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the dark yellow square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася темно-жовта клітинка!</translation>
+    </message>
+    <message>
+        <source>on yellow</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на жовтому фоні</translation>
+    </message>
+    <message>
+        <source>Find the yellow square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди жовту клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the yellow square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це жовта клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the yellow square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася жовта клітинка!</translation>
+    </message>
+    <message>
+        <source>on light yellow</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на світло-жовтому фоні</translation>
+    </message>
+    <message>
+        <source>Find the light yellow square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди світло-жовту клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the light yellow square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це світло-жовта клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the light yellow square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася світло-жовта клітинка!</translation>
+    </message>
+    <message>
+        <source>on dark green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на темно-зеленому фоні</translation>
+    </message>
+    <message>
+        <source>Find the dark green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди темно-зелену клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the dark green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це темно-зелена клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the dark green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася темно-зелена клітинка!</translation>
+    </message>
+    <message>
+        <source>on green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на зеленому фоні</translation>
+    </message>
+    <message>
+        <source>Find the green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди зелену клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це зелена клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася зелена клітинка!</translation>
+    </message>
+    <message>
+        <source>on bright green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на яскраво-зеленому фоні</translation>
+    </message>
+    <message>
+        <source>Find the bright green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди яскраво-зелену клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the bright green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це яскраво-зелена клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the bright green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася яскраво-зелена клітинка!</translation>
+    </message>
+    <message>
+        <source>on light green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на світло-зеленому фоні</translation>
+    </message>
+    <message>
+        <source>Find the light green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди світло-зелену клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the light green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це світло-зелена клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the light green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася світло-зелена клітинка!</translation>
+    </message>
+    <message>
+        <source>on mint green</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на м’ятному фоні</translation>
+    </message>
+    <message>
+        <source>Find the mint green square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди м’ятну клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the mint green square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це м’ятна клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the mint green square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася м’ятна клітинка!</translation>
+    </message>
+    <message>
+        <source>on teal</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на темно-бірюзовому фоні</translation>
+    </message>
+    <message>
+        <source>Find the teal square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди темно-бірюзову клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the teal square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це темно-бірюзова клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the teal square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася темно-бірюзова клітинка!</translation>
+    </message>
+    <message>
+        <source>on light teal</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на світло-бірюзовому фоні</translation>
+    </message>
+    <message>
+        <source>Find the light teal square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди світло-бірюзову клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the light teal square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це світло-бірюзова клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the light teal square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася світло-бірюзова клітинка!</translation>
+    </message>
+    <message>
+        <source>on aqua</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на бірюзовому фоні</translation>
+    </message>
+    <message>
+        <source>Find the aqua square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди бірюзову клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the aqua square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це бірюзова клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the aqua square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася бірюзова клітинка!</translation>
+    </message>
+    <message>
+        <source>on sky blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на блакитному фоні</translation>
+    </message>
+    <message>
+        <source>Find the sky blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди блакитну клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the sky blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це блакитна клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the sky blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася блакитна клітинка!</translation>
+    </message>
+    <message>
+        <source>on light blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на світло-блакитному фоні</translation>
+    </message>
+    <message>
+        <source>Find the light blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди світло-блакитну клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the light blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це світло-блакитна клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the light blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася світло-блакитна клітинка!</translation>
+    </message>
+    <message>
+        <source>on navy blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на чорнильному фоні</translation>
+    </message>
+    <message>
+        <source>Find the navy blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди чорнильну клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the navy blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це чорнильна клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the navy blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася чорнильна клітинка!</translation>
+    </message>
+    <message>
+        <source>on dark blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на темно-синьому фоні</translation>
+    </message>
+    <message>
+        <source>Find the dark blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди темно-синю клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the dark blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це темно-синя клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the dark blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася темно-синя клітинка!</translation>
+    </message>
+    <message>
+        <source>on ocean blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на лазуровому фоні</translation>
+    </message>
+    <message>
+        <source>Find the ocean blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди лазурову клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the ocean blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це лазурова клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the ocean blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася лазурова клітинка!</translation>
+    </message>
+    <message>
+        <source>on blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на синьому фоні</translation>
+    </message>
+    <message>
+        <source>Find the blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди синю клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це синя клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася синя клітинка!</translation>
+    </message>
+    <message>
+        <source>on dusty blue</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на сіро-синьому фоні</translation>
+    </message>
+    <message>
+        <source>Find the dusty blue square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди сіро-синю клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the dusty blue square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це сіро-синя клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the dusty blue square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася сіро-синя клітинка!</translation>
+    </message>
+    <message>
+        <source>on lavender</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на бузковому фоні</translation>
+    </message>
+    <message>
+        <source>Find the lavender square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди бузкову клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the lavender square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це бузкова клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the lavender square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася бузкова клітинка!</translation>
+    </message>
+    <message>
+        <source>on purple</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на фіолетовому фоні</translation>
+    </message>
+    <message>
+        <source>Find the purple square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди фіолетову клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the purple square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це фіолетова клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the purple square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася фіолетова клітинка!</translation>
+    </message>
+    <message>
+        <source>on magenta</source>
+        <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
+        <translation>на малиновому фоні</translation>
+    </message>
+    <message>
+        <source>Find the magenta square.</source>
+        <comment>new item to find, colours alone: a square of this colour</comment>
+        <translation>Знайди малинову клітинку.</translation>
+    </message>
+    <message>
+        <source>That is the magenta square.</source>
+        <comment>the child uncovered a square of this colour, not the one to find</comment>
+        <translation>Це малинова клітинка.</translation>
+    </message>
+    <message>
+        <source>You found the magenta square!</source>
+        <comment>the child uncovered the square of this colour, the one to find</comment>
+        <translation>Чудово! Знайшлася малинова клітинка!</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenLetters</name>
+    <message>
+        <source>eigh</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>а</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>бе</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>це</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>де</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>е</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>еф</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ґе</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>га</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>і</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>йот</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ка</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ель</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ем</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ен</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>о</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>пе</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ку</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ер</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ес</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>те</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>у</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ве</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>дубль-ве</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ікс</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
+        <translation>ігрек</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenPictures</name>
+    <message>
+        <source>Find the apple.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди яблуко.</translation>
+    </message>
+    <message>
+        <source>That is the apple.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це яблуко.</translation>
+    </message>
+    <message>
+        <source>You found the apple!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлося яблуко!</translation>
+    </message>
+    <message>
+        <source>Find the apple %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди яблуко %1.</translation>
+    </message>
+    <message>
+        <source>That is the apple %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це яблуко %1.</translation>
+    </message>
+    <message>
+        <source>You found the apple %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлося яблуко %1!</translation>
+    </message>
+    <message>
+        <source>Find the banana.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди банан.</translation>
+    </message>
+    <message>
+        <source>That is the banana.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це банан.</translation>
+    </message>
+    <message>
+        <source>You found the banana!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшовся банан!</translation>
+    </message>
+    <message>
+        <source>Find the banana %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди банан %1.</translation>
+    </message>
+    <message>
+        <source>That is the banana %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це банан %1.</translation>
+    </message>
+    <message>
+        <source>You found the banana %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшовся банан %1!</translation>
+    </message>
+    <message>
+        <source>Find the strawberry.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди полуницю.</translation>
+    </message>
+    <message>
+        <source>That is the strawberry.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це полуниця.</translation>
+    </message>
+    <message>
+        <source>You found the strawberry!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлася полуниця!</translation>
+    </message>
+    <message>
+        <source>Find the strawberry %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди полуницю %1.</translation>
+    </message>
+    <message>
+        <source>That is the strawberry %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це полуниця %1.</translation>
+    </message>
+    <message>
+        <source>You found the strawberry %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлася полуниця %1!</translation>
+    </message>
+    <message>
+        <source>Find the grapes.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди виноград.</translation>
+    </message>
+    <message>
+        <source>Those are the grapes.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це виноград.</translation>
+    </message>
+    <message>
+        <source>You found the grapes!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшовся виноград!</translation>
+    </message>
+    <message>
+        <source>Find the grapes %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди виноград %1.</translation>
+    </message>
+    <message>
+        <source>Those are the grapes %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це виноград %1.</translation>
+    </message>
+    <message>
+        <source>You found the grapes %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшовся виноград %1!</translation>
+    </message>
+    <message>
+        <source>Find the watermelon.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди кавун.</translation>
+    </message>
+    <message>
+        <source>That is the watermelon.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це кавун.</translation>
+    </message>
+    <message>
+        <source>You found the watermelon!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшовся кавун!</translation>
+    </message>
+    <message>
+        <source>Find the watermelon %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди кавун %1.</translation>
+    </message>
+    <message>
+        <source>That is the watermelon %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це кавун %1.</translation>
+    </message>
+    <message>
+        <source>You found the watermelon %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшовся кавун %1!</translation>
+    </message>
+    <message>
+        <source>Find the dog.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди собачку.</translation>
+    </message>
+    <message>
+        <source>That is the dog.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це собачка.</translation>
+    </message>
+    <message>
+        <source>You found the dog!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлася собачка!</translation>
+    </message>
+    <message>
+        <source>Find the dog %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди собачку %1.</translation>
+    </message>
+    <message>
+        <source>That is the dog %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це собачка %1.</translation>
+    </message>
+    <message>
+        <source>You found the dog %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлася собачка %1!</translation>
+    </message>
+    <message>
+        <source>Find the cat.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди котика.</translation>
+    </message>
+    <message>
+        <source>That is the cat.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це котик.</translation>
+    </message>
+    <message>
+        <source>You found the cat!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшовся котик!</translation>
+    </message>
+    <message>
+        <source>Find the cat %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди котика %1.</translation>
+    </message>
+    <message>
+        <source>That is the cat %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це котик %1.</translation>
+    </message>
+    <message>
+        <source>You found the cat %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшовся котик %1!</translation>
+    </message>
+    <message>
+        <source>Find the rabbit.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди зайчика.</translation>
+    </message>
+    <message>
+        <source>That is the rabbit.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це зайчик.</translation>
+    </message>
+    <message>
+        <source>You found the rabbit!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшовся зайчик!</translation>
+    </message>
+    <message>
+        <source>Find the rabbit %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди зайчика %1.</translation>
+    </message>
+    <message>
+        <source>That is the rabbit %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це зайчик %1.</translation>
+    </message>
+    <message>
+        <source>You found the rabbit %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшовся зайчик %1!</translation>
+    </message>
+    <message>
+        <source>Find the bear.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди ведмедика.</translation>
+    </message>
+    <message>
+        <source>That is the bear.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це ведмедик.</translation>
+    </message>
+    <message>
+        <source>You found the bear!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшовся ведмедик!</translation>
+    </message>
+    <message>
+        <source>Find the bear %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди ведмедика %1.</translation>
+    </message>
+    <message>
+        <source>That is the bear %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це ведмедик %1.</translation>
+    </message>
+    <message>
+        <source>You found the bear %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшовся ведмедик %1!</translation>
+    </message>
+    <message>
+        <source>Find the frog.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди жабку.</translation>
+    </message>
+    <message>
+        <source>That is the frog.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це жабка.</translation>
+    </message>
+    <message>
+        <source>You found the frog!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлася жабка!</translation>
+    </message>
+    <message>
+        <source>Find the frog %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди жабку %1.</translation>
+    </message>
+    <message>
+        <source>That is the frog %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це жабка %1.</translation>
+    </message>
+    <message>
+        <source>You found the frog %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлася жабка %1!</translation>
+    </message>
+    <message>
+        <source>Find the pig.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди свинку.</translation>
+    </message>
+    <message>
+        <source>That is the pig.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це свинка.</translation>
+    </message>
+    <message>
+        <source>You found the pig!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлася свинка!</translation>
+    </message>
+    <message>
+        <source>Find the pig %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди свинку %1.</translation>
+    </message>
+    <message>
+        <source>That is the pig %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це свинка %1.</translation>
+    </message>
+    <message>
+        <source>You found the pig %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлася свинка %1!</translation>
+    </message>
+    <message>
+        <source>Find the chick.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди курча.</translation>
+    </message>
+    <message>
+        <source>That is the chick.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це курча.</translation>
+    </message>
+    <message>
+        <source>You found the chick!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлося курча!</translation>
+    </message>
+    <message>
+        <source>Find the chick %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди курча %1.</translation>
+    </message>
+    <message>
+        <source>That is the chick %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це курча %1.</translation>
+    </message>
+    <message>
+        <source>You found the chick %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлося курча %1!</translation>
+    </message>
+    <message>
+        <source>Find the fish.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди рибку.</translation>
+    </message>
+    <message>
+        <source>That is the fish.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це рибка.</translation>
+    </message>
+    <message>
+        <source>You found the fish!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлася рибка!</translation>
+    </message>
+    <message>
+        <source>Find the fish %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди рибку %1.</translation>
+    </message>
+    <message>
+        <source>That is the fish %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це рибка %1.</translation>
+    </message>
+    <message>
+        <source>You found the fish %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлася рибка %1!</translation>
+    </message>
+    <message>
+        <source>Find the butterfly.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди метелика.</translation>
+    </message>
+    <message>
+        <source>That is the butterfly.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це метелик.</translation>
+    </message>
+    <message>
+        <source>You found the butterfly!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшовся метелик!</translation>
+    </message>
+    <message>
+        <source>Find the butterfly %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди метелика %1.</translation>
+    </message>
+    <message>
+        <source>That is the butterfly %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це метелик %1.</translation>
+    </message>
+    <message>
+        <source>You found the butterfly %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшовся метелик %1!</translation>
+    </message>
+    <message>
+        <source>Find the ladybird.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди божу корівку.</translation>
+    </message>
+    <message>
+        <source>That is the ladybird.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це божа корівка.</translation>
+    </message>
+    <message>
+        <source>You found the ladybird!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлася божа корівка!</translation>
+    </message>
+    <message>
+        <source>Find the ladybird %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди божу корівку %1.</translation>
+    </message>
+    <message>
+        <source>That is the ladybird %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це божа корівка %1.</translation>
+    </message>
+    <message>
+        <source>You found the ladybird %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлася божа корівка %1!</translation>
+    </message>
+    <message>
+        <source>Find the car.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди машинку.</translation>
+    </message>
+    <message>
+        <source>That is the car.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це машинка.</translation>
+    </message>
+    <message>
+        <source>You found the car!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлася машинка!</translation>
+    </message>
+    <message>
+        <source>Find the car %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди машинку %1.</translation>
+    </message>
+    <message>
+        <source>That is the car %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це машинка %1.</translation>
+    </message>
+    <message>
+        <source>You found the car %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлася машинка %1!</translation>
+    </message>
+    <message>
+        <source>Find the steam engine.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди паротяг.</translation>
+    </message>
+    <message>
+        <source>That is the steam engine.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це паротяг.</translation>
+    </message>
+    <message>
+        <source>You found the steam engine!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшовся паротяг!</translation>
+    </message>
+    <message>
+        <source>Find the steam engine %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди паротяг %1.</translation>
+    </message>
+    <message>
+        <source>That is the steam engine %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це паротяг %1.</translation>
+    </message>
+    <message>
+        <source>You found the steam engine %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшовся паротяг %1!</translation>
+    </message>
+    <message>
+        <source>Find the rocket.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди ракету.</translation>
+    </message>
+    <message>
+        <source>That is the rocket.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це ракета.</translation>
+    </message>
+    <message>
+        <source>You found the rocket!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлася ракета!</translation>
+    </message>
+    <message>
+        <source>Find the rocket %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди ракету %1.</translation>
+    </message>
+    <message>
+        <source>That is the rocket %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це ракета %1.</translation>
+    </message>
+    <message>
+        <source>You found the rocket %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлася ракета %1!</translation>
+    </message>
+    <message>
+        <source>Find the sailing boat.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди кораблик.</translation>
+    </message>
+    <message>
+        <source>That is the sailing boat.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це кораблик.</translation>
+    </message>
+    <message>
+        <source>You found the sailing boat!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшовся кораблик!</translation>
+    </message>
+    <message>
+        <source>Find the sailing boat %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди кораблик %1.</translation>
+    </message>
+    <message>
+        <source>That is the sailing boat %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це кораблик %1.</translation>
+    </message>
+    <message>
+        <source>You found the sailing boat %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшовся кораблик %1!</translation>
+    </message>
+    <message>
+        <source>Find the sun.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди сонечко.</translation>
+    </message>
+    <message>
+        <source>That is the sun.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це сонечко.</translation>
+    </message>
+    <message>
+        <source>You found the sun!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлося сонечко!</translation>
+    </message>
+    <message>
+        <source>Find the sun %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди сонечко %1.</translation>
+    </message>
+    <message>
+        <source>That is the sun %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це сонечко %1.</translation>
+    </message>
+    <message>
+        <source>You found the sun %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлося сонечко %1!</translation>
+    </message>
+    <message>
+        <source>Find the sunflower.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди соняшник.</translation>
+    </message>
+    <message>
+        <source>That is the sunflower.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це соняшник.</translation>
+    </message>
+    <message>
+        <source>You found the sunflower!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшовся соняшник!</translation>
+    </message>
+    <message>
+        <source>Find the sunflower %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди соняшник %1.</translation>
+    </message>
+    <message>
+        <source>That is the sunflower %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це соняшник %1.</translation>
+    </message>
+    <message>
+        <source>You found the sunflower %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшовся соняшник %1!</translation>
+    </message>
+    <message>
+        <source>Find the star.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди зірочку.</translation>
+    </message>
+    <message>
+        <source>That is the star.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це зірочка.</translation>
+    </message>
+    <message>
+        <source>You found the star!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлася зірочка!</translation>
+    </message>
+    <message>
+        <source>Find the star %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди зірочку %1.</translation>
+    </message>
+    <message>
+        <source>That is the star %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це зірочка %1.</translation>
+    </message>
+    <message>
+        <source>You found the star %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлася зірочка %1!</translation>
+    </message>
+    <message>
+        <source>Find the rainbow.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди веселку.</translation>
+    </message>
+    <message>
+        <source>That is the rainbow.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це веселка.</translation>
+    </message>
+    <message>
+        <source>You found the rainbow!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлася веселка!</translation>
+    </message>
+    <message>
+        <source>Find the rainbow %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди веселку %1.</translation>
+    </message>
+    <message>
+        <source>That is the rainbow %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це веселка %1.</translation>
+    </message>
+    <message>
+        <source>You found the rainbow %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлася веселка %1!</translation>
+    </message>
+    <message>
+        <source>Find the balloon.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди повітряну кульку.</translation>
+    </message>
+    <message>
+        <source>That is the balloon.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це повітряна кулька.</translation>
+    </message>
+    <message>
+        <source>You found the balloon!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлася повітряна кулька!</translation>
+    </message>
+    <message>
+        <source>Find the balloon %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди повітряну кульку %1.</translation>
+    </message>
+    <message>
+        <source>That is the balloon %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це повітряна кулька %1.</translation>
+    </message>
+    <message>
+        <source>You found the balloon %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлася повітряна кулька %1!</translation>
+    </message>
+    <message>
+        <source>Find the ice cream.</source>
+        <comment>new item to find: this picture</comment>
+        <translation>Знайди морозиво.</translation>
+    </message>
+    <message>
+        <source>That is the ice cream.</source>
+        <comment>the child uncovered this picture, not the one to find</comment>
+        <translation>Це морозиво.</translation>
+    </message>
+    <message>
+        <source>You found the ice cream!</source>
+        <comment>the child uncovered this picture, the one to find</comment>
+        <translation>Чудово! Знайшлося морозиво!</translation>
+    </message>
+    <message>
+        <source>Find the ice cream %1.</source>
+        <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди морозиво %1.</translation>
+    </message>
+    <message>
+        <source>That is the ice cream %1.</source>
+        <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Це морозиво %1.</translation>
+    </message>
+    <message>
+        <source>You found the ice cream %1!</source>
+        <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Чудово! Знайшлося морозиво %1!</translation>
+    </message>
+</context>
+<context>
     <name>SpokenPrompts</name>
-    <message>
-        <source>Find the %1.</source>
-        <translation>Знайди: %1.</translation>
-    </message>
-    <message>
-        <source>Find the %1 on %2.</source>
-        <translation>Знайди: %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>Find %1.</source>
-        <translation>Знайди %1 колір.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1.</source>
-        <translation>Знайди літеру %1.</translation>
-    </message>
-    <message>
-        <source>Find the number %1.</source>
-        <translation>Знайди число %1.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1 and the number %2.</source>
-        <translation>Знайди літеру %1 і число %2.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1 on %2.</source>
-        <translation>Знайди літеру %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>Find the number %1 on %2.</source>
-        <translation>Знайди число %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>Find the letter %1 and the number %2 on %3.</source>
-        <translation>Знайди літеру %1 і число %2, фон %3.</translation>
-    </message>
-    <message>
-        <source>That is the %1.</source>
-        <translation>Це %1.</translation>
-    </message>
-    <message>
-        <source>That is the %1 on %2.</source>
-        <translation>Це %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>That is %1.</source>
-        <translation>Це %1 колір.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1.</source>
-        <translation>Це літера %1.</translation>
-    </message>
-    <message>
-        <source>That is the number %1.</source>
-        <translation>Це число %1.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1 and the number %2.</source>
-        <translation>Це літера %1 і число %2.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1 on %2.</source>
-        <translation>Це літера %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>That is the number %1 on %2.</source>
-        <translation>Це число %1, фон %2.</translation>
-    </message>
-    <message>
-        <source>That is the letter %1 and the number %2 on %3.</source>
-        <translation>Це літера %1 і число %2, фон %3.</translation>
-    </message>
-    <message>
-        <source>You found the %1!</source>
-        <translation>Молодець! Це %1!</translation>
-    </message>
-    <message>
-        <source>You found the %1 on %2!</source>
-        <translation>Молодець! Це %1, фон %2!</translation>
-    </message>
-    <message>
-        <source>You found %1!</source>
-        <translation>Молодець! Це %1 колір!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1!</source>
-        <translation>Молодець! Це літера %1!</translation>
-    </message>
-    <message>
-        <source>You found the number %1!</source>
-        <translation>Молодець! Це число %1!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1 and the number %2!</source>
-        <translation>Молодець! Це літера %1 і число %2!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1 on %2!</source>
-        <translation>Молодець! Це літера %1, фон %2!</translation>
-    </message>
-    <message>
-        <source>You found the number %1 on %2!</source>
-        <translation>Молодець! Це число %1, фон %2!</translation>
-    </message>
-    <message>
-        <source>You found the letter %1 and the number %2 on %3!</source>
-        <translation>Молодець! Це літера %1 і число %2, фон %3!</translation>
-    </message>
     <message>
         <source>All done!</source>
         <translation>Усе знайдено!</translation>
@@ -163,6 +1619,116 @@ Sorry, but you cannot beat the best score!</source>
         <source>en</source>
         <comment>The language of these translations, as a code (de, fr, pt_BR): the voice that speaks them is chosen by it</comment>
         <translation>uk</translation>
+    </message>
+    <message>
+        <source>Find the letter %1.</source>
+        <comment>new item to find: a letter; %1 is its name (SpokenLetters)</comment>
+        <translation>Знайди літеру %1.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1.</source>
+        <comment>the child uncovered this letter, not the one to find</comment>
+        <translation>Це літера %1.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1!</source>
+        <comment>the child uncovered this letter, the one to find</comment>
+        <translation>Чудово! Знайшлася літера %1!</translation>
+    </message>
+    <message>
+        <source>Find the number %1.</source>
+        <comment>new item to find: a number; %1 is its digits, 0 to 24</comment>
+        <translation>Знайди число %1.</translation>
+    </message>
+    <message>
+        <source>That is the number %1.</source>
+        <comment>the child uncovered this number, not the one to find</comment>
+        <translation>Це число %1.</translation>
+    </message>
+    <message>
+        <source>You found the number %1!</source>
+        <comment>the child uncovered this number, the one to find</comment>
+        <translation>Чудово! Знайшлося число %1!</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 and the number %2.</source>
+        <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 a number, 0 to 24</comment>
+        <translation>Знайди літеру %1 і число %2.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1 and the number %2.</source>
+        <comment>uncovered, not the one to find: a letter and a number</comment>
+        <translation>Це літера %1 і число %2.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1 and the number %2!</source>
+        <comment>uncovered, the one to find: a letter and a number</comment>
+        <translation>Чудово! Знайшлися літера %1 і число %2!</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 %2.</source>
+        <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди літеру %1 %2.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1 %2.</source>
+        <comment>uncovered, not the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Це літера %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1 %2!</source>
+        <comment>uncovered, the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Чудово! Знайшлася літера %1 %2!</translation>
+    </message>
+    <message>
+        <source>Find the number %1 %2.</source>
+        <comment>new item to find: %1 a number, 0 to 24, %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди число %1 %2.</translation>
+    </message>
+    <message>
+        <source>That is the number %1 %2.</source>
+        <comment>uncovered, not the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Це число %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found the number %1 %2!</source>
+        <comment>uncovered, the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
+        <translation>Чудово! Знайшлося число %1 %2!</translation>
+    </message>
+    <message>
+        <source>Find the letter %1 and the number %2 %3.</source>
+        <comment>new item to find: %1 a letter&apos;s name, %2 a number, %3 their colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди літеру %1 і число %2 %3.</translation>
+    </message>
+    <message>
+        <source>That is the letter %1 and the number %2 %3.</source>
+        <comment>uncovered, not the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
+        <translation>Це літера %1 і число %2 %3.</translation>
+    </message>
+    <message>
+        <source>You found the letter %1 and the number %2 %3!</source>
+        <comment>uncovered, the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
+        <translation>Чудово! Знайшлися літера %1 і число %2 %3!</translation>
+    </message>
+    <message>
+        <source>%1 with stripes</source>
+        <comment>a hatched colour under an item: %1 is the colour, as &apos;on red&apos; (SpokenColors); it ends a sentence as &apos;Find the apple %1.&apos;</comment>
+        <translation>%1 в смужку</translation>
+    </message>
+    <message>
+        <source>Find the stripes %1.</source>
+        <comment>new item to find, colours alone: a hatched colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Знайди смужки %1.</translation>
+    </message>
+    <message>
+        <source>Those are the stripes %1.</source>
+        <comment>uncovered, not the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
+        <translation>Це смужки %1.</translation>
+    </message>
+    <message>
+        <source>You found the stripes %1!</source>
+        <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
+        <translation>Чудово! Знайшлися смужки %1!</translation>
     </message>
 </context>
 <context>
