@@ -739,7 +739,7 @@
     <message>
         <source>E</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation>е</translation>
+        <translation>э</translation>
     </message>
     <message>
         <source>F</source>
