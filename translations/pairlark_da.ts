@@ -36,682 +36,682 @@
     <message>
         <source>on black</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på sort baggrund</translation>
     </message>
     <message>
         <source>Find the black square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det sorte felt.</translation>
     </message>
     <message>
         <source>That is the black square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det sorte felt.</translation>
     </message>
     <message>
         <source>You found the black square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det sorte felt!</translation>
     </message>
     <message>
         <source>on dark grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på mørkegrå baggrund</translation>
     </message>
     <message>
         <source>Find the dark grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det mørkegrå felt.</translation>
     </message>
     <message>
         <source>That is the dark grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det mørkegrå felt.</translation>
     </message>
     <message>
         <source>You found the dark grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det mørkegrå felt!</translation>
     </message>
     <message>
         <source>on grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på grå baggrund</translation>
     </message>
     <message>
         <source>Find the grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det grå felt.</translation>
     </message>
     <message>
         <source>That is the grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det grå felt.</translation>
     </message>
     <message>
         <source>You found the grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det grå felt!</translation>
     </message>
     <message>
         <source>on light grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på lysegrå baggrund</translation>
     </message>
     <message>
         <source>Find the light grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det lysegrå felt.</translation>
     </message>
     <message>
         <source>That is the light grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det lysegrå felt.</translation>
     </message>
     <message>
         <source>You found the light grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det lysegrå felt!</translation>
     </message>
     <message>
         <source>on white</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på hvid baggrund</translation>
     </message>
     <message>
         <source>Find the white square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det hvide felt.</translation>
     </message>
     <message>
         <source>That is the white square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det hvide felt.</translation>
     </message>
     <message>
         <source>You found the white square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det hvide felt!</translation>
     </message>
     <message>
         <source>on dark red</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på mørkerød baggrund</translation>
     </message>
     <message>
         <source>Find the dark red square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det mørkerøde felt.</translation>
     </message>
     <message>
         <source>That is the dark red square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det mørkerøde felt.</translation>
     </message>
     <message>
         <source>You found the dark red square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det mørkerøde felt!</translation>
     </message>
     <message>
         <source>on red</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på rød baggrund</translation>
     </message>
     <message>
         <source>Find the red square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det røde felt.</translation>
     </message>
     <message>
         <source>That is the red square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det røde felt.</translation>
     </message>
     <message>
         <source>You found the red square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det røde felt!</translation>
     </message>
     <message>
         <source>on pink</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på lyserød baggrund</translation>
     </message>
     <message>
         <source>Find the pink square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det lyserøde felt.</translation>
     </message>
     <message>
         <source>That is the pink square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det lyserøde felt.</translation>
     </message>
     <message>
         <source>You found the pink square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det lyserøde felt!</translation>
     </message>
     <message>
         <source>on hot pink</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på pink baggrund</translation>
     </message>
     <message>
         <source>Find the hot pink square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det pink felt.</translation>
     </message>
     <message>
         <source>That is the hot pink square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det pink felt.</translation>
     </message>
     <message>
         <source>You found the hot pink square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det pink felt!</translation>
     </message>
     <message>
         <source>on brown</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på brun baggrund</translation>
     </message>
     <message>
         <source>Find the brown square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det brune felt.</translation>
     </message>
     <message>
         <source>That is the brown square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det brune felt.</translation>
     </message>
     <message>
         <source>You found the brown square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det brune felt!</translation>
     </message>
     <message>
         <source>on orange</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på orange baggrund</translation>
     </message>
     <message>
         <source>Find the orange square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det orange felt.</translation>
     </message>
     <message>
         <source>That is the orange square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det orange felt.</translation>
     </message>
     <message>
         <source>You found the orange square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det orange felt!</translation>
     </message>
     <message>
         <source>on light orange</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på lyseorange baggrund</translation>
     </message>
     <message>
         <source>Find the light orange square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det lyseorange felt.</translation>
     </message>
     <message>
         <source>That is the light orange square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det lyseorange felt.</translation>
     </message>
     <message>
         <source>You found the light orange square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det lyseorange felt!</translation>
     </message>
     <message>
         <source>on olive</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på olivengrøn baggrund</translation>
     </message>
     <message>
         <source>Find the olive square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det olivengrønne felt.</translation>
     </message>
     <message>
         <source>That is the olive square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det olivengrønne felt.</translation>
     </message>
     <message>
         <source>You found the olive square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det olivengrønne felt!</translation>
     </message>
     <message>
         <source>on dark yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på mørkegul baggrund</translation>
     </message>
     <message>
         <source>Find the dark yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det mørkegule felt.</translation>
     </message>
     <message>
         <source>That is the dark yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det mørkegule felt.</translation>
     </message>
     <message>
         <source>You found the dark yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det mørkegule felt!</translation>
     </message>
     <message>
         <source>on yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på gul baggrund</translation>
     </message>
     <message>
         <source>Find the yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det gule felt.</translation>
     </message>
     <message>
         <source>That is the yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det gule felt.</translation>
     </message>
     <message>
         <source>You found the yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det gule felt!</translation>
     </message>
     <message>
         <source>on light yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på lysegul baggrund</translation>
     </message>
     <message>
         <source>Find the light yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det lysegule felt.</translation>
     </message>
     <message>
         <source>That is the light yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det lysegule felt.</translation>
     </message>
     <message>
         <source>You found the light yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det lysegule felt!</translation>
     </message>
     <message>
         <source>on dark green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på mørkegrøn baggrund</translation>
     </message>
     <message>
         <source>Find the dark green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det mørkegrønne felt.</translation>
     </message>
     <message>
         <source>That is the dark green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det mørkegrønne felt.</translation>
     </message>
     <message>
         <source>You found the dark green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det mørkegrønne felt!</translation>
     </message>
     <message>
         <source>on green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på grøn baggrund</translation>
     </message>
     <message>
         <source>Find the green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det grønne felt.</translation>
     </message>
     <message>
         <source>That is the green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det grønne felt.</translation>
     </message>
     <message>
         <source>You found the green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det grønne felt!</translation>
     </message>
     <message>
         <source>on bright green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på knaldgrøn baggrund</translation>
     </message>
     <message>
         <source>Find the bright green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det knaldgrønne felt.</translation>
     </message>
     <message>
         <source>That is the bright green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det knaldgrønne felt.</translation>
     </message>
     <message>
         <source>You found the bright green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det knaldgrønne felt!</translation>
     </message>
     <message>
         <source>on light green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på lysegrøn baggrund</translation>
     </message>
     <message>
         <source>Find the light green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det lysegrønne felt.</translation>
     </message>
     <message>
         <source>That is the light green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det lysegrønne felt.</translation>
     </message>
     <message>
         <source>You found the light green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det lysegrønne felt!</translation>
     </message>
     <message>
         <source>on mint green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på mintgrøn baggrund</translation>
     </message>
     <message>
         <source>Find the mint green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det mintgrønne felt.</translation>
     </message>
     <message>
         <source>That is the mint green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det mintgrønne felt.</translation>
     </message>
     <message>
         <source>You found the mint green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det mintgrønne felt!</translation>
     </message>
     <message>
         <source>on teal</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på blågrøn baggrund</translation>
     </message>
     <message>
         <source>Find the teal square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det blågrønne felt.</translation>
     </message>
     <message>
         <source>That is the teal square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det blågrønne felt.</translation>
     </message>
     <message>
         <source>You found the teal square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det blågrønne felt!</translation>
     </message>
     <message>
         <source>on light teal</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på lyseblågrøn baggrund</translation>
     </message>
     <message>
         <source>Find the light teal square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det lyseblågrønne felt.</translation>
     </message>
     <message>
         <source>That is the light teal square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det lyseblågrønne felt.</translation>
     </message>
     <message>
         <source>You found the light teal square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det lyseblågrønne felt!</translation>
     </message>
     <message>
         <source>on aqua</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på turkis baggrund</translation>
     </message>
     <message>
         <source>Find the aqua square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det turkise felt.</translation>
     </message>
     <message>
         <source>That is the aqua square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det turkise felt.</translation>
     </message>
     <message>
         <source>You found the aqua square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det turkise felt!</translation>
     </message>
     <message>
         <source>on sky blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på himmelblå baggrund</translation>
     </message>
     <message>
         <source>Find the sky blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det himmelblå felt.</translation>
     </message>
     <message>
         <source>That is the sky blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det himmelblå felt.</translation>
     </message>
     <message>
         <source>You found the sky blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det himmelblå felt!</translation>
     </message>
     <message>
         <source>on light blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på lyseblå baggrund</translation>
     </message>
     <message>
         <source>Find the light blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det lyseblå felt.</translation>
     </message>
     <message>
         <source>That is the light blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det lyseblå felt.</translation>
     </message>
     <message>
         <source>You found the light blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det lyseblå felt!</translation>
     </message>
     <message>
         <source>on navy blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på marineblå baggrund</translation>
     </message>
     <message>
         <source>Find the navy blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det marineblå felt.</translation>
     </message>
     <message>
         <source>That is the navy blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det marineblå felt.</translation>
     </message>
     <message>
         <source>You found the navy blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det marineblå felt!</translation>
     </message>
     <message>
         <source>on dark blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på mørkeblå baggrund</translation>
     </message>
     <message>
         <source>Find the dark blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det mørkeblå felt.</translation>
     </message>
     <message>
         <source>That is the dark blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det mørkeblå felt.</translation>
     </message>
     <message>
         <source>You found the dark blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det mørkeblå felt!</translation>
     </message>
     <message>
         <source>on ocean blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på havblå baggrund</translation>
     </message>
     <message>
         <source>Find the ocean blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det havblå felt.</translation>
     </message>
     <message>
         <source>That is the ocean blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det havblå felt.</translation>
     </message>
     <message>
         <source>You found the ocean blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det havblå felt!</translation>
     </message>
     <message>
         <source>on blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på blå baggrund</translation>
     </message>
     <message>
         <source>Find the blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det blå felt.</translation>
     </message>
     <message>
         <source>That is the blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det blå felt.</translation>
     </message>
     <message>
         <source>You found the blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det blå felt!</translation>
     </message>
     <message>
         <source>on dusty blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på gråblå baggrund</translation>
     </message>
     <message>
         <source>Find the dusty blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det gråblå felt.</translation>
     </message>
     <message>
         <source>That is the dusty blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det gråblå felt.</translation>
     </message>
     <message>
         <source>You found the dusty blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det gråblå felt!</translation>
     </message>
     <message>
         <source>on lavender</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på lavendelfarvet baggrund</translation>
     </message>
     <message>
         <source>Find the lavender square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det lavendelfarvede felt.</translation>
     </message>
     <message>
         <source>That is the lavender square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det lavendelfarvede felt.</translation>
     </message>
     <message>
         <source>You found the lavender square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det lavendelfarvede felt!</translation>
     </message>
     <message>
         <source>on purple</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på lilla baggrund</translation>
     </message>
     <message>
         <source>Find the purple square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det lilla felt.</translation>
     </message>
     <message>
         <source>That is the purple square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det lilla felt.</translation>
     </message>
     <message>
         <source>You found the purple square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det lilla felt!</translation>
     </message>
     <message>
         <source>on magenta</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>på magenta baggrund</translation>
     </message>
     <message>
         <source>Find the magenta square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find det magenta felt.</translation>
     </message>
     <message>
         <source>That is the magenta square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er det magenta felt.</translation>
     </message>
     <message>
         <source>You found the magenta square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt det magenta felt!</translation>
     </message>
 </context>
 <context>
@@ -719,127 +719,127 @@
     <message>
         <source>eigh</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>E</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>H</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>I</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>J</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>K</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>L</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>M</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>N</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>O</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>P</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Q</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>R</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>S</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>T</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>U</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>W</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>X</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
@@ -847,752 +847,752 @@
     <message>
         <source>Find the apple.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find æblet.</translation>
     </message>
     <message>
         <source>That is the apple.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er æblet.</translation>
     </message>
     <message>
         <source>You found the apple!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt æblet!</translation>
     </message>
     <message>
         <source>Find the apple %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find æblet %1.</translation>
     </message>
     <message>
         <source>That is the apple %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er æblet %1.</translation>
     </message>
     <message>
         <source>You found the apple %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt æblet %1!</translation>
     </message>
     <message>
         <source>Find the banana.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find bananen.</translation>
     </message>
     <message>
         <source>That is the banana.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er bananen.</translation>
     </message>
     <message>
         <source>You found the banana!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt bananen!</translation>
     </message>
     <message>
         <source>Find the banana %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find bananen %1.</translation>
     </message>
     <message>
         <source>That is the banana %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er bananen %1.</translation>
     </message>
     <message>
         <source>You found the banana %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt bananen %1!</translation>
     </message>
     <message>
         <source>Find the strawberry.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find jordbærret.</translation>
     </message>
     <message>
         <source>That is the strawberry.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er jordbærret.</translation>
     </message>
     <message>
         <source>You found the strawberry!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt jordbærret!</translation>
     </message>
     <message>
         <source>Find the strawberry %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find jordbærret %1.</translation>
     </message>
     <message>
         <source>That is the strawberry %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er jordbærret %1.</translation>
     </message>
     <message>
         <source>You found the strawberry %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt jordbærret %1!</translation>
     </message>
     <message>
         <source>Find the grapes.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find vindruerne.</translation>
     </message>
     <message>
         <source>Those are the grapes.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er vindruerne.</translation>
     </message>
     <message>
         <source>You found the grapes!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt vindruerne!</translation>
     </message>
     <message>
         <source>Find the grapes %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find vindruerne %1.</translation>
     </message>
     <message>
         <source>Those are the grapes %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er vindruerne %1.</translation>
     </message>
     <message>
         <source>You found the grapes %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt vindruerne %1!</translation>
     </message>
     <message>
         <source>Find the watermelon.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find vandmelonen.</translation>
     </message>
     <message>
         <source>That is the watermelon.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er vandmelonen.</translation>
     </message>
     <message>
         <source>You found the watermelon!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt vandmelonen!</translation>
     </message>
     <message>
         <source>Find the watermelon %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find vandmelonen %1.</translation>
     </message>
     <message>
         <source>That is the watermelon %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er vandmelonen %1.</translation>
     </message>
     <message>
         <source>You found the watermelon %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt vandmelonen %1!</translation>
     </message>
     <message>
         <source>Find the dog.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find hunden.</translation>
     </message>
     <message>
         <source>That is the dog.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er hunden.</translation>
     </message>
     <message>
         <source>You found the dog!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt hunden!</translation>
     </message>
     <message>
         <source>Find the dog %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find hunden %1.</translation>
     </message>
     <message>
         <source>That is the dog %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er hunden %1.</translation>
     </message>
     <message>
         <source>You found the dog %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt hunden %1!</translation>
     </message>
     <message>
         <source>Find the cat.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find katten.</translation>
     </message>
     <message>
         <source>That is the cat.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er katten.</translation>
     </message>
     <message>
         <source>You found the cat!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt katten!</translation>
     </message>
     <message>
         <source>Find the cat %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find katten %1.</translation>
     </message>
     <message>
         <source>That is the cat %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er katten %1.</translation>
     </message>
     <message>
         <source>You found the cat %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt katten %1!</translation>
     </message>
     <message>
         <source>Find the rabbit.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find kaninen.</translation>
     </message>
     <message>
         <source>That is the rabbit.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er kaninen.</translation>
     </message>
     <message>
         <source>You found the rabbit!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt kaninen!</translation>
     </message>
     <message>
         <source>Find the rabbit %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find kaninen %1.</translation>
     </message>
     <message>
         <source>That is the rabbit %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er kaninen %1.</translation>
     </message>
     <message>
         <source>You found the rabbit %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt kaninen %1!</translation>
     </message>
     <message>
         <source>Find the bear.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find bjørnen.</translation>
     </message>
     <message>
         <source>That is the bear.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er bjørnen.</translation>
     </message>
     <message>
         <source>You found the bear!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt bjørnen!</translation>
     </message>
     <message>
         <source>Find the bear %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find bjørnen %1.</translation>
     </message>
     <message>
         <source>That is the bear %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er bjørnen %1.</translation>
     </message>
     <message>
         <source>You found the bear %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt bjørnen %1!</translation>
     </message>
     <message>
         <source>Find the frog.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find frøen.</translation>
     </message>
     <message>
         <source>That is the frog.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er frøen.</translation>
     </message>
     <message>
         <source>You found the frog!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt frøen!</translation>
     </message>
     <message>
         <source>Find the frog %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find frøen %1.</translation>
     </message>
     <message>
         <source>That is the frog %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er frøen %1.</translation>
     </message>
     <message>
         <source>You found the frog %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt frøen %1!</translation>
     </message>
     <message>
         <source>Find the pig.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find grisen.</translation>
     </message>
     <message>
         <source>That is the pig.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er grisen.</translation>
     </message>
     <message>
         <source>You found the pig!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt grisen!</translation>
     </message>
     <message>
         <source>Find the pig %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find grisen %1.</translation>
     </message>
     <message>
         <source>That is the pig %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er grisen %1.</translation>
     </message>
     <message>
         <source>You found the pig %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt grisen %1!</translation>
     </message>
     <message>
         <source>Find the chick.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find kyllingen.</translation>
     </message>
     <message>
         <source>That is the chick.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er kyllingen.</translation>
     </message>
     <message>
         <source>You found the chick!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt kyllingen!</translation>
     </message>
     <message>
         <source>Find the chick %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find kyllingen %1.</translation>
     </message>
     <message>
         <source>That is the chick %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er kyllingen %1.</translation>
     </message>
     <message>
         <source>You found the chick %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt kyllingen %1!</translation>
     </message>
     <message>
         <source>Find the fish.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find fisken.</translation>
     </message>
     <message>
         <source>That is the fish.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er fisken.</translation>
     </message>
     <message>
         <source>You found the fish!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt fisken!</translation>
     </message>
     <message>
         <source>Find the fish %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find fisken %1.</translation>
     </message>
     <message>
         <source>That is the fish %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er fisken %1.</translation>
     </message>
     <message>
         <source>You found the fish %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt fisken %1!</translation>
     </message>
     <message>
         <source>Find the butterfly.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find sommerfuglen.</translation>
     </message>
     <message>
         <source>That is the butterfly.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er sommerfuglen.</translation>
     </message>
     <message>
         <source>You found the butterfly!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt sommerfuglen!</translation>
     </message>
     <message>
         <source>Find the butterfly %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find sommerfuglen %1.</translation>
     </message>
     <message>
         <source>That is the butterfly %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er sommerfuglen %1.</translation>
     </message>
     <message>
         <source>You found the butterfly %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt sommerfuglen %1!</translation>
     </message>
     <message>
         <source>Find the ladybird.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find mariehønen.</translation>
     </message>
     <message>
         <source>That is the ladybird.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er mariehønen.</translation>
     </message>
     <message>
         <source>You found the ladybird!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt mariehønen!</translation>
     </message>
     <message>
         <source>Find the ladybird %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find mariehønen %1.</translation>
     </message>
     <message>
         <source>That is the ladybird %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er mariehønen %1.</translation>
     </message>
     <message>
         <source>You found the ladybird %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt mariehønen %1!</translation>
     </message>
     <message>
         <source>Find the car.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find bilen.</translation>
     </message>
     <message>
         <source>That is the car.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er bilen.</translation>
     </message>
     <message>
         <source>You found the car!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt bilen!</translation>
     </message>
     <message>
         <source>Find the car %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find bilen %1.</translation>
     </message>
     <message>
         <source>That is the car %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er bilen %1.</translation>
     </message>
     <message>
         <source>You found the car %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt bilen %1!</translation>
     </message>
     <message>
         <source>Find the steam engine.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find damplokomotivet.</translation>
     </message>
     <message>
         <source>That is the steam engine.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er damplokomotivet.</translation>
     </message>
     <message>
         <source>You found the steam engine!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt damplokomotivet!</translation>
     </message>
     <message>
         <source>Find the steam engine %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find damplokomotivet %1.</translation>
     </message>
     <message>
         <source>That is the steam engine %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er damplokomotivet %1.</translation>
     </message>
     <message>
         <source>You found the steam engine %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt damplokomotivet %1!</translation>
     </message>
     <message>
         <source>Find the rocket.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find raketten.</translation>
     </message>
     <message>
         <source>That is the rocket.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er raketten.</translation>
     </message>
     <message>
         <source>You found the rocket!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt raketten!</translation>
     </message>
     <message>
         <source>Find the rocket %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find raketten %1.</translation>
     </message>
     <message>
         <source>That is the rocket %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er raketten %1.</translation>
     </message>
     <message>
         <source>You found the rocket %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt raketten %1!</translation>
     </message>
     <message>
         <source>Find the sailing boat.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find sejlbåden.</translation>
     </message>
     <message>
         <source>That is the sailing boat.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er sejlbåden.</translation>
     </message>
     <message>
         <source>You found the sailing boat!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt sejlbåden!</translation>
     </message>
     <message>
         <source>Find the sailing boat %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find sejlbåden %1.</translation>
     </message>
     <message>
         <source>That is the sailing boat %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er sejlbåden %1.</translation>
     </message>
     <message>
         <source>You found the sailing boat %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt sejlbåden %1!</translation>
     </message>
     <message>
         <source>Find the sun.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find solen.</translation>
     </message>
     <message>
         <source>That is the sun.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er solen.</translation>
     </message>
     <message>
         <source>You found the sun!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt solen!</translation>
     </message>
     <message>
         <source>Find the sun %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find solen %1.</translation>
     </message>
     <message>
         <source>That is the sun %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er solen %1.</translation>
     </message>
     <message>
         <source>You found the sun %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt solen %1!</translation>
     </message>
     <message>
         <source>Find the sunflower.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find solsikken.</translation>
     </message>
     <message>
         <source>That is the sunflower.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er solsikken.</translation>
     </message>
     <message>
         <source>You found the sunflower!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt solsikken!</translation>
     </message>
     <message>
         <source>Find the sunflower %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find solsikken %1.</translation>
     </message>
     <message>
         <source>That is the sunflower %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er solsikken %1.</translation>
     </message>
     <message>
         <source>You found the sunflower %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt solsikken %1!</translation>
     </message>
     <message>
         <source>Find the star.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find stjernen.</translation>
     </message>
     <message>
         <source>That is the star.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er stjernen.</translation>
     </message>
     <message>
         <source>You found the star!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt stjernen!</translation>
     </message>
     <message>
         <source>Find the star %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find stjernen %1.</translation>
     </message>
     <message>
         <source>That is the star %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er stjernen %1.</translation>
     </message>
     <message>
         <source>You found the star %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt stjernen %1!</translation>
     </message>
     <message>
         <source>Find the rainbow.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find regnbuen.</translation>
     </message>
     <message>
         <source>That is the rainbow.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er regnbuen.</translation>
     </message>
     <message>
         <source>You found the rainbow!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt regnbuen!</translation>
     </message>
     <message>
         <source>Find the rainbow %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find regnbuen %1.</translation>
     </message>
     <message>
         <source>That is the rainbow %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er regnbuen %1.</translation>
     </message>
     <message>
         <source>You found the rainbow %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt regnbuen %1!</translation>
     </message>
     <message>
         <source>Find the balloon.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find ballonen.</translation>
     </message>
     <message>
         <source>That is the balloon.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er ballonen.</translation>
     </message>
     <message>
         <source>You found the balloon!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt ballonen!</translation>
     </message>
     <message>
         <source>Find the balloon %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find ballonen %1.</translation>
     </message>
     <message>
         <source>That is the balloon %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er ballonen %1.</translation>
     </message>
     <message>
         <source>You found the balloon %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt ballonen %1!</translation>
     </message>
     <message>
         <source>Find the ice cream.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find isen.</translation>
     </message>
     <message>
         <source>That is the ice cream.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er isen.</translation>
     </message>
     <message>
         <source>You found the ice cream!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt isen!</translation>
     </message>
     <message>
         <source>Find the ice cream %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find isen %1.</translation>
     </message>
     <message>
         <source>That is the ice cream %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er isen %1.</translation>
     </message>
     <message>
         <source>You found the ice cream %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt isen %1!</translation>
     </message>
 </context>
 <context>
@@ -1623,112 +1623,112 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Find the letter %1.</source>
         <comment>new item to find: a letter; %1 is its name (SpokenLetters)</comment>
-        <translation type="unfinished">Find bogstavet %1.</translation>
+        <translation>Find bogstavet %1.</translation>
     </message>
     <message>
         <source>That is the letter %1.</source>
         <comment>the child uncovered this letter, not the one to find</comment>
-        <translation type="unfinished">Det er bogstavet %1.</translation>
+        <translation>Det er bogstavet %1.</translation>
     </message>
     <message>
         <source>You found the letter %1!</source>
         <comment>the child uncovered this letter, the one to find</comment>
-        <translation type="unfinished">Du fandt bogstavet %1!</translation>
+        <translation>Du fandt bogstavet %1!</translation>
     </message>
     <message>
         <source>Find the number %1.</source>
         <comment>new item to find: a number; %1 is its digits, 0 to 24</comment>
-        <translation type="unfinished">Find tallet %1.</translation>
+        <translation>Find tallet %1.</translation>
     </message>
     <message>
         <source>That is the number %1.</source>
         <comment>the child uncovered this number, not the one to find</comment>
-        <translation type="unfinished">Det er tallet %1.</translation>
+        <translation>Det er tallet %1.</translation>
     </message>
     <message>
         <source>You found the number %1!</source>
         <comment>the child uncovered this number, the one to find</comment>
-        <translation type="unfinished">Du fandt tallet %1!</translation>
+        <translation>Du fandt tallet %1!</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2.</source>
         <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 a number, 0 to 24</comment>
-        <translation type="unfinished">Find bogstavet %1 og tallet %2.</translation>
+        <translation>Find bogstavet %1 med tallet %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2.</source>
         <comment>uncovered, not the one to find: a letter and a number</comment>
-        <translation type="unfinished">Det er bogstavet %1 og tallet %2.</translation>
+        <translation>Det er bogstavet %1 med tallet %2.</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2!</source>
         <comment>uncovered, the one to find: a letter and a number</comment>
-        <translation type="unfinished">Du fandt bogstavet %1 og tallet %2!</translation>
+        <translation>Du fandt bogstavet %1 med tallet %2!</translation>
     </message>
     <message>
         <source>Find the letter %1 %2.</source>
         <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Find bogstavet %1. {1 %2.?}</translation>
+        <translation>Find bogstavet %1 %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 %2.</source>
         <comment>uncovered, not the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Det er bogstavet %1. {1 %2.?}</translation>
+        <translation>Det er bogstavet %1 %2.</translation>
     </message>
     <message>
         <source>You found the letter %1 %2!</source>
         <comment>uncovered, the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Du fandt bogstavet %1! {1 %2!?}</translation>
+        <translation>Du fandt bogstavet %1 %2!</translation>
     </message>
     <message>
         <source>Find the number %1 %2.</source>
         <comment>new item to find: %1 a number, 0 to 24, %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Find tallet %1. {1 %2.?}</translation>
+        <translation>Find tallet %1 %2.</translation>
     </message>
     <message>
         <source>That is the number %1 %2.</source>
         <comment>uncovered, not the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Det er tallet %1. {1 %2.?}</translation>
+        <translation>Det er tallet %1 %2.</translation>
     </message>
     <message>
         <source>You found the number %1 %2!</source>
         <comment>uncovered, the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Du fandt tallet %1! {1 %2!?}</translation>
+        <translation>Du fandt tallet %1 %2!</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2 %3.</source>
         <comment>new item to find: %1 a letter&apos;s name, %2 a number, %3 their colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Find bogstavet %1 og tallet %2. {1 ?} {2 %3.?}</translation>
+        <translation>Find bogstavet %1 med tallet %2 %3.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2 %3.</source>
         <comment>uncovered, not the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Det er bogstavet %1 og tallet %2. {1 ?} {2 %3.?}</translation>
+        <translation>Det er bogstavet %1 med tallet %2 %3.</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2 %3!</source>
         <comment>uncovered, the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Du fandt bogstavet %1 og tallet %2! {1 ?} {2 %3!?}</translation>
+        <translation>Du fandt bogstavet %1 med tallet %2 %3!</translation>
     </message>
     <message>
         <source>%1 with stripes</source>
         <comment>a hatched colour under an item: %1 is the colour, as &apos;on red&apos; (SpokenColors); it ends a sentence as &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 med striber</translation>
     </message>
     <message>
         <source>Find the stripes %1.</source>
         <comment>new item to find, colours alone: a hatched colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Find striberne %1.</translation>
     </message>
     <message>
         <source>Those are the stripes %1.</source>
         <comment>uncovered, not the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det er striberne %1.</translation>
     </message>
     <message>
         <source>You found the stripes %1!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du fandt striberne %1!</translation>
     </message>
 </context>
 <context>

@@ -36,682 +36,682 @@
     <message>
         <source>on black</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Schwarz</translation>
     </message>
     <message>
         <source>Find the black square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das schwarze Feld.</translation>
     </message>
     <message>
         <source>That is the black square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das schwarze Feld.</translation>
     </message>
     <message>
         <source>You found the black square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das schwarze Feld gefunden!</translation>
     </message>
     <message>
         <source>on dark grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Dunkelgrau</translation>
     </message>
     <message>
         <source>Find the dark grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das dunkelgraue Feld.</translation>
     </message>
     <message>
         <source>That is the dark grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das dunkelgraue Feld.</translation>
     </message>
     <message>
         <source>You found the dark grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das dunkelgraue Feld gefunden!</translation>
     </message>
     <message>
         <source>on grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Grau</translation>
     </message>
     <message>
         <source>Find the grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das graue Feld.</translation>
     </message>
     <message>
         <source>That is the grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das graue Feld.</translation>
     </message>
     <message>
         <source>You found the grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das graue Feld gefunden!</translation>
     </message>
     <message>
         <source>on light grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Hellgrau</translation>
     </message>
     <message>
         <source>Find the light grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das hellgraue Feld.</translation>
     </message>
     <message>
         <source>That is the light grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das hellgraue Feld.</translation>
     </message>
     <message>
         <source>You found the light grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das hellgraue Feld gefunden!</translation>
     </message>
     <message>
         <source>on white</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Weiß</translation>
     </message>
     <message>
         <source>Find the white square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das weiße Feld.</translation>
     </message>
     <message>
         <source>That is the white square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das weiße Feld.</translation>
     </message>
     <message>
         <source>You found the white square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das weiße Feld gefunden!</translation>
     </message>
     <message>
         <source>on dark red</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Dunkelrot</translation>
     </message>
     <message>
         <source>Find the dark red square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das dunkelrote Feld.</translation>
     </message>
     <message>
         <source>That is the dark red square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das dunkelrote Feld.</translation>
     </message>
     <message>
         <source>You found the dark red square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das dunkelrote Feld gefunden!</translation>
     </message>
     <message>
         <source>on red</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Rot</translation>
     </message>
     <message>
         <source>Find the red square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das rote Feld.</translation>
     </message>
     <message>
         <source>That is the red square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das rote Feld.</translation>
     </message>
     <message>
         <source>You found the red square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das rote Feld gefunden!</translation>
     </message>
     <message>
         <source>on pink</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Rosa</translation>
     </message>
     <message>
         <source>Find the pink square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das rosa Feld.</translation>
     </message>
     <message>
         <source>That is the pink square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das rosa Feld.</translation>
     </message>
     <message>
         <source>You found the pink square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das rosa Feld gefunden!</translation>
     </message>
     <message>
         <source>on hot pink</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Pink</translation>
     </message>
     <message>
         <source>Find the hot pink square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das pinke Feld.</translation>
     </message>
     <message>
         <source>That is the hot pink square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das pinke Feld.</translation>
     </message>
     <message>
         <source>You found the hot pink square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das pinke Feld gefunden!</translation>
     </message>
     <message>
         <source>on brown</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Braun</translation>
     </message>
     <message>
         <source>Find the brown square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das braune Feld.</translation>
     </message>
     <message>
         <source>That is the brown square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das braune Feld.</translation>
     </message>
     <message>
         <source>You found the brown square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das braune Feld gefunden!</translation>
     </message>
     <message>
         <source>on orange</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Orange</translation>
     </message>
     <message>
         <source>Find the orange square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das orangefarbene Feld.</translation>
     </message>
     <message>
         <source>That is the orange square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das orangefarbene Feld.</translation>
     </message>
     <message>
         <source>You found the orange square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das orangefarbene Feld gefunden!</translation>
     </message>
     <message>
         <source>on light orange</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Hellorange</translation>
     </message>
     <message>
         <source>Find the light orange square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das hellorangefarbene Feld.</translation>
     </message>
     <message>
         <source>That is the light orange square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das hellorangefarbene Feld.</translation>
     </message>
     <message>
         <source>You found the light orange square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das hellorangefarbene Feld gefunden!</translation>
     </message>
     <message>
         <source>on olive</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Oliv</translation>
     </message>
     <message>
         <source>Find the olive square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das olivfarbene Feld.</translation>
     </message>
     <message>
         <source>That is the olive square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das olivfarbene Feld.</translation>
     </message>
     <message>
         <source>You found the olive square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das olivfarbene Feld gefunden!</translation>
     </message>
     <message>
         <source>on dark yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Dunkelgelb</translation>
     </message>
     <message>
         <source>Find the dark yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das dunkelgelbe Feld.</translation>
     </message>
     <message>
         <source>That is the dark yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das dunkelgelbe Feld.</translation>
     </message>
     <message>
         <source>You found the dark yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das dunkelgelbe Feld gefunden!</translation>
     </message>
     <message>
         <source>on yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Gelb</translation>
     </message>
     <message>
         <source>Find the yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das gelbe Feld.</translation>
     </message>
     <message>
         <source>That is the yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das gelbe Feld.</translation>
     </message>
     <message>
         <source>You found the yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das gelbe Feld gefunden!</translation>
     </message>
     <message>
         <source>on light yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Hellgelb</translation>
     </message>
     <message>
         <source>Find the light yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das hellgelbe Feld.</translation>
     </message>
     <message>
         <source>That is the light yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das hellgelbe Feld.</translation>
     </message>
     <message>
         <source>You found the light yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das hellgelbe Feld gefunden!</translation>
     </message>
     <message>
         <source>on dark green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Dunkelgrün</translation>
     </message>
     <message>
         <source>Find the dark green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das dunkelgrüne Feld.</translation>
     </message>
     <message>
         <source>That is the dark green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das dunkelgrüne Feld.</translation>
     </message>
     <message>
         <source>You found the dark green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das dunkelgrüne Feld gefunden!</translation>
     </message>
     <message>
         <source>on green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Grün</translation>
     </message>
     <message>
         <source>Find the green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das grüne Feld.</translation>
     </message>
     <message>
         <source>That is the green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das grüne Feld.</translation>
     </message>
     <message>
         <source>You found the green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das grüne Feld gefunden!</translation>
     </message>
     <message>
         <source>on bright green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Knallgrün</translation>
     </message>
     <message>
         <source>Find the bright green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das knallgrüne Feld.</translation>
     </message>
     <message>
         <source>That is the bright green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das knallgrüne Feld.</translation>
     </message>
     <message>
         <source>You found the bright green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das knallgrüne Feld gefunden!</translation>
     </message>
     <message>
         <source>on light green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Hellgrün</translation>
     </message>
     <message>
         <source>Find the light green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das hellgrüne Feld.</translation>
     </message>
     <message>
         <source>That is the light green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das hellgrüne Feld.</translation>
     </message>
     <message>
         <source>You found the light green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das hellgrüne Feld gefunden!</translation>
     </message>
     <message>
         <source>on mint green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Mintgrün</translation>
     </message>
     <message>
         <source>Find the mint green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das mintgrüne Feld.</translation>
     </message>
     <message>
         <source>That is the mint green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das mintgrüne Feld.</translation>
     </message>
     <message>
         <source>You found the mint green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das mintgrüne Feld gefunden!</translation>
     </message>
     <message>
         <source>on teal</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Blaugrün</translation>
     </message>
     <message>
         <source>Find the teal square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das blaugrüne Feld.</translation>
     </message>
     <message>
         <source>That is the teal square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das blaugrüne Feld.</translation>
     </message>
     <message>
         <source>You found the teal square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das blaugrüne Feld gefunden!</translation>
     </message>
     <message>
         <source>on light teal</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Hellblaugrün</translation>
     </message>
     <message>
         <source>Find the light teal square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das hellblaugrüne Feld.</translation>
     </message>
     <message>
         <source>That is the light teal square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das hellblaugrüne Feld.</translation>
     </message>
     <message>
         <source>You found the light teal square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das hellblaugrüne Feld gefunden!</translation>
     </message>
     <message>
         <source>on aqua</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Türkis</translation>
     </message>
     <message>
         <source>Find the aqua square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das türkisfarbene Feld.</translation>
     </message>
     <message>
         <source>That is the aqua square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das türkisfarbene Feld.</translation>
     </message>
     <message>
         <source>You found the aqua square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das türkisfarbene Feld gefunden!</translation>
     </message>
     <message>
         <source>on sky blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Himmelblau</translation>
     </message>
     <message>
         <source>Find the sky blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das himmelblaue Feld.</translation>
     </message>
     <message>
         <source>That is the sky blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das himmelblaue Feld.</translation>
     </message>
     <message>
         <source>You found the sky blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das himmelblaue Feld gefunden!</translation>
     </message>
     <message>
         <source>on light blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Hellblau</translation>
     </message>
     <message>
         <source>Find the light blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das hellblaue Feld.</translation>
     </message>
     <message>
         <source>That is the light blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das hellblaue Feld.</translation>
     </message>
     <message>
         <source>You found the light blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das hellblaue Feld gefunden!</translation>
     </message>
     <message>
         <source>on navy blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Marineblau</translation>
     </message>
     <message>
         <source>Find the navy blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das marineblaue Feld.</translation>
     </message>
     <message>
         <source>That is the navy blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das marineblaue Feld.</translation>
     </message>
     <message>
         <source>You found the navy blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das marineblaue Feld gefunden!</translation>
     </message>
     <message>
         <source>on dark blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Dunkelblau</translation>
     </message>
     <message>
         <source>Find the dark blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das dunkelblaue Feld.</translation>
     </message>
     <message>
         <source>That is the dark blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das dunkelblaue Feld.</translation>
     </message>
     <message>
         <source>You found the dark blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das dunkelblaue Feld gefunden!</translation>
     </message>
     <message>
         <source>on ocean blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Meerblau</translation>
     </message>
     <message>
         <source>Find the ocean blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das meerblaue Feld.</translation>
     </message>
     <message>
         <source>That is the ocean blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das meerblaue Feld.</translation>
     </message>
     <message>
         <source>You found the ocean blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das meerblaue Feld gefunden!</translation>
     </message>
     <message>
         <source>on blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Blau</translation>
     </message>
     <message>
         <source>Find the blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das blaue Feld.</translation>
     </message>
     <message>
         <source>That is the blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das blaue Feld.</translation>
     </message>
     <message>
         <source>You found the blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das blaue Feld gefunden!</translation>
     </message>
     <message>
         <source>on dusty blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Graublau</translation>
     </message>
     <message>
         <source>Find the dusty blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das graublaue Feld.</translation>
     </message>
     <message>
         <source>That is the dusty blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das graublaue Feld.</translation>
     </message>
     <message>
         <source>You found the dusty blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das graublaue Feld gefunden!</translation>
     </message>
     <message>
         <source>on lavender</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Lavendel</translation>
     </message>
     <message>
         <source>Find the lavender square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das lavendelfarbene Feld.</translation>
     </message>
     <message>
         <source>That is the lavender square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das lavendelfarbene Feld.</translation>
     </message>
     <message>
         <source>You found the lavender square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das lavendelfarbene Feld gefunden!</translation>
     </message>
     <message>
         <source>on purple</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Lila</translation>
     </message>
     <message>
         <source>Find the purple square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das lila Feld.</translation>
     </message>
     <message>
         <source>That is the purple square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das lila Feld.</translation>
     </message>
     <message>
         <source>You found the purple square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das lila Feld gefunden!</translation>
     </message>
     <message>
         <source>on magenta</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf Magenta</translation>
     </message>
     <message>
         <source>Find the magenta square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das magentafarbene Feld.</translation>
     </message>
     <message>
         <source>That is the magenta square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das magentafarbene Feld.</translation>
     </message>
     <message>
         <source>You found the magenta square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das magentafarbene Feld gefunden!</translation>
     </message>
 </context>
 <context>
@@ -719,127 +719,127 @@
     <message>
         <source>eigh</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>E</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>H</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>I</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>J</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>K</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>L</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>M</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>N</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>O</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>P</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Q</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>R</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>S</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>T</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>U</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>W</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>X</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
@@ -847,752 +847,752 @@
     <message>
         <source>Find the apple.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Apfel.</translation>
     </message>
     <message>
         <source>That is the apple.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Apfel.</translation>
     </message>
     <message>
         <source>You found the apple!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Apfel gefunden!</translation>
     </message>
     <message>
         <source>Find the apple %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Apfel %1.</translation>
     </message>
     <message>
         <source>That is the apple %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Apfel %1.</translation>
     </message>
     <message>
         <source>You found the apple %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Apfel %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the banana.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Banane.</translation>
     </message>
     <message>
         <source>That is the banana.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Banane.</translation>
     </message>
     <message>
         <source>You found the banana!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Banane gefunden!</translation>
     </message>
     <message>
         <source>Find the banana %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Banane %1.</translation>
     </message>
     <message>
         <source>That is the banana %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Banane %1.</translation>
     </message>
     <message>
         <source>You found the banana %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Banane %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the strawberry.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Erdbeere.</translation>
     </message>
     <message>
         <source>That is the strawberry.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Erdbeere.</translation>
     </message>
     <message>
         <source>You found the strawberry!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Erdbeere gefunden!</translation>
     </message>
     <message>
         <source>Find the strawberry %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Erdbeere %1.</translation>
     </message>
     <message>
         <source>That is the strawberry %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Erdbeere %1.</translation>
     </message>
     <message>
         <source>You found the strawberry %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Erdbeere %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the grapes.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Trauben.</translation>
     </message>
     <message>
         <source>Those are the grapes.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das sind die Trauben.</translation>
     </message>
     <message>
         <source>You found the grapes!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Trauben gefunden!</translation>
     </message>
     <message>
         <source>Find the grapes %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Trauben %1.</translation>
     </message>
     <message>
         <source>Those are the grapes %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das sind die Trauben %1.</translation>
     </message>
     <message>
         <source>You found the grapes %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Trauben %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the watermelon.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Wassermelone.</translation>
     </message>
     <message>
         <source>That is the watermelon.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Wassermelone.</translation>
     </message>
     <message>
         <source>You found the watermelon!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Wassermelone gefunden!</translation>
     </message>
     <message>
         <source>Find the watermelon %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Wassermelone %1.</translation>
     </message>
     <message>
         <source>That is the watermelon %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Wassermelone %1.</translation>
     </message>
     <message>
         <source>You found the watermelon %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Wassermelone %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the dog.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Hund.</translation>
     </message>
     <message>
         <source>That is the dog.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Hund.</translation>
     </message>
     <message>
         <source>You found the dog!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Hund gefunden!</translation>
     </message>
     <message>
         <source>Find the dog %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Hund %1.</translation>
     </message>
     <message>
         <source>That is the dog %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Hund %1.</translation>
     </message>
     <message>
         <source>You found the dog %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Hund %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the cat.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Katze.</translation>
     </message>
     <message>
         <source>That is the cat.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Katze.</translation>
     </message>
     <message>
         <source>You found the cat!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Katze gefunden!</translation>
     </message>
     <message>
         <source>Find the cat %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Katze %1.</translation>
     </message>
     <message>
         <source>That is the cat %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Katze %1.</translation>
     </message>
     <message>
         <source>You found the cat %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Katze %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the rabbit.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Hasen.</translation>
     </message>
     <message>
         <source>That is the rabbit.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Hase.</translation>
     </message>
     <message>
         <source>You found the rabbit!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Hasen gefunden!</translation>
     </message>
     <message>
         <source>Find the rabbit %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Hasen %1.</translation>
     </message>
     <message>
         <source>That is the rabbit %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Hase %1.</translation>
     </message>
     <message>
         <source>You found the rabbit %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Hasen %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the bear.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Bären.</translation>
     </message>
     <message>
         <source>That is the bear.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Bär.</translation>
     </message>
     <message>
         <source>You found the bear!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Bären gefunden!</translation>
     </message>
     <message>
         <source>Find the bear %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Bären %1.</translation>
     </message>
     <message>
         <source>That is the bear %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Bär %1.</translation>
     </message>
     <message>
         <source>You found the bear %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Bären %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the frog.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Frosch.</translation>
     </message>
     <message>
         <source>That is the frog.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Frosch.</translation>
     </message>
     <message>
         <source>You found the frog!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Frosch gefunden!</translation>
     </message>
     <message>
         <source>Find the frog %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Frosch %1.</translation>
     </message>
     <message>
         <source>That is the frog %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Frosch %1.</translation>
     </message>
     <message>
         <source>You found the frog %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Frosch %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the pig.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das Schwein.</translation>
     </message>
     <message>
         <source>That is the pig.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Schwein.</translation>
     </message>
     <message>
         <source>You found the pig!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Schwein gefunden!</translation>
     </message>
     <message>
         <source>Find the pig %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das Schwein %1.</translation>
     </message>
     <message>
         <source>That is the pig %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Schwein %1.</translation>
     </message>
     <message>
         <source>You found the pig %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Schwein %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the chick.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das Küken.</translation>
     </message>
     <message>
         <source>That is the chick.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Küken.</translation>
     </message>
     <message>
         <source>You found the chick!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Küken gefunden!</translation>
     </message>
     <message>
         <source>Find the chick %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das Küken %1.</translation>
     </message>
     <message>
         <source>That is the chick %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Küken %1.</translation>
     </message>
     <message>
         <source>You found the chick %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Küken %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the fish.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Fisch.</translation>
     </message>
     <message>
         <source>That is the fish.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Fisch.</translation>
     </message>
     <message>
         <source>You found the fish!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Fisch gefunden!</translation>
     </message>
     <message>
         <source>Find the fish %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Fisch %1.</translation>
     </message>
     <message>
         <source>That is the fish %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Fisch %1.</translation>
     </message>
     <message>
         <source>You found the fish %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Fisch %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the butterfly.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Schmetterling.</translation>
     </message>
     <message>
         <source>That is the butterfly.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Schmetterling.</translation>
     </message>
     <message>
         <source>You found the butterfly!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Schmetterling gefunden!</translation>
     </message>
     <message>
         <source>Find the butterfly %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Schmetterling %1.</translation>
     </message>
     <message>
         <source>That is the butterfly %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Schmetterling %1.</translation>
     </message>
     <message>
         <source>You found the butterfly %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Schmetterling %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the ladybird.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Marienkäfer.</translation>
     </message>
     <message>
         <source>That is the ladybird.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Marienkäfer.</translation>
     </message>
     <message>
         <source>You found the ladybird!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Marienkäfer gefunden!</translation>
     </message>
     <message>
         <source>Find the ladybird %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Marienkäfer %1.</translation>
     </message>
     <message>
         <source>That is the ladybird %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Marienkäfer %1.</translation>
     </message>
     <message>
         <source>You found the ladybird %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Marienkäfer %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the car.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das Auto.</translation>
     </message>
     <message>
         <source>That is the car.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Auto.</translation>
     </message>
     <message>
         <source>You found the car!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Auto gefunden!</translation>
     </message>
     <message>
         <source>Find the car %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das Auto %1.</translation>
     </message>
     <message>
         <source>That is the car %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Auto %1.</translation>
     </message>
     <message>
         <source>You found the car %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Auto %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the steam engine.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Dampflok.</translation>
     </message>
     <message>
         <source>That is the steam engine.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Dampflok.</translation>
     </message>
     <message>
         <source>You found the steam engine!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Dampflok gefunden!</translation>
     </message>
     <message>
         <source>Find the steam engine %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Dampflok %1.</translation>
     </message>
     <message>
         <source>That is the steam engine %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Dampflok %1.</translation>
     </message>
     <message>
         <source>You found the steam engine %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Dampflok %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the rocket.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Rakete.</translation>
     </message>
     <message>
         <source>That is the rocket.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Rakete.</translation>
     </message>
     <message>
         <source>You found the rocket!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Rakete gefunden!</translation>
     </message>
     <message>
         <source>Find the rocket %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Rakete %1.</translation>
     </message>
     <message>
         <source>That is the rocket %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Rakete %1.</translation>
     </message>
     <message>
         <source>You found the rocket %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Rakete %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the sailing boat.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das Segelboot.</translation>
     </message>
     <message>
         <source>That is the sailing boat.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Segelboot.</translation>
     </message>
     <message>
         <source>You found the sailing boat!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Segelboot gefunden!</translation>
     </message>
     <message>
         <source>Find the sailing boat %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das Segelboot %1.</translation>
     </message>
     <message>
         <source>That is the sailing boat %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Segelboot %1.</translation>
     </message>
     <message>
         <source>You found the sailing boat %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Segelboot %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the sun.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Sonne.</translation>
     </message>
     <message>
         <source>That is the sun.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Sonne.</translation>
     </message>
     <message>
         <source>You found the sun!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Sonne gefunden!</translation>
     </message>
     <message>
         <source>Find the sun %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Sonne %1.</translation>
     </message>
     <message>
         <source>That is the sun %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Sonne %1.</translation>
     </message>
     <message>
         <source>You found the sun %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Sonne %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the sunflower.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Sonnenblume.</translation>
     </message>
     <message>
         <source>That is the sunflower.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Sonnenblume.</translation>
     </message>
     <message>
         <source>You found the sunflower!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Sonnenblume gefunden!</translation>
     </message>
     <message>
         <source>Find the sunflower %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Sonnenblume %1.</translation>
     </message>
     <message>
         <source>That is the sunflower %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die Sonnenblume %1.</translation>
     </message>
     <message>
         <source>You found the sunflower %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Sonnenblume %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the star.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Stern.</translation>
     </message>
     <message>
         <source>That is the star.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Stern.</translation>
     </message>
     <message>
         <source>You found the star!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Stern gefunden!</translation>
     </message>
     <message>
         <source>Find the star %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Stern %1.</translation>
     </message>
     <message>
         <source>That is the star %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Stern %1.</translation>
     </message>
     <message>
         <source>You found the star %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Stern %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the rainbow.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Regenbogen.</translation>
     </message>
     <message>
         <source>That is the rainbow.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Regenbogen.</translation>
     </message>
     <message>
         <source>You found the rainbow!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Regenbogen gefunden!</translation>
     </message>
     <message>
         <source>Find the rainbow %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Regenbogen %1.</translation>
     </message>
     <message>
         <source>That is the rainbow %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Regenbogen %1.</translation>
     </message>
     <message>
         <source>You found the rainbow %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Regenbogen %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the balloon.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Luftballon.</translation>
     </message>
     <message>
         <source>That is the balloon.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Luftballon.</translation>
     </message>
     <message>
         <source>You found the balloon!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Luftballon gefunden!</translation>
     </message>
     <message>
         <source>Find the balloon %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde den Luftballon %1.</translation>
     </message>
     <message>
         <source>That is the balloon %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Luftballon %1.</translation>
     </message>
     <message>
         <source>You found the balloon %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast den Luftballon %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the ice cream.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das Eis.</translation>
     </message>
     <message>
         <source>That is the ice cream.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Eis.</translation>
     </message>
     <message>
         <source>You found the ice cream!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Eis gefunden!</translation>
     </message>
     <message>
         <source>Find the ice cream %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde das Eis %1.</translation>
     </message>
     <message>
         <source>That is the ice cream %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist das Eis %1.</translation>
     </message>
     <message>
         <source>You found the ice cream %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast das Eis %1 gefunden!</translation>
     </message>
 </context>
 <context>
@@ -1623,112 +1623,112 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>Find the letter %1.</source>
         <comment>new item to find: a letter; %1 is its name (SpokenLetters)</comment>
-        <translation type="unfinished">Finde den Buchstaben %1.</translation>
+        <translation>Finde den Buchstaben %1.</translation>
     </message>
     <message>
         <source>That is the letter %1.</source>
         <comment>the child uncovered this letter, not the one to find</comment>
-        <translation type="unfinished">Das ist der Buchstabe %1.</translation>
+        <translation>Das ist der Buchstabe %1.</translation>
     </message>
     <message>
         <source>You found the letter %1!</source>
         <comment>the child uncovered this letter, the one to find</comment>
-        <translation type="unfinished">Du hast den Buchstaben %1 gefunden!</translation>
+        <translation>Du hast den Buchstaben %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the number %1.</source>
         <comment>new item to find: a number; %1 is its digits, 0 to 24</comment>
-        <translation type="unfinished">Finde die Zahl %1.</translation>
+        <translation>Finde die Zahl %1.</translation>
     </message>
     <message>
         <source>That is the number %1.</source>
         <comment>the child uncovered this number, not the one to find</comment>
-        <translation type="unfinished">Das ist die Zahl %1.</translation>
+        <translation>Das ist die Zahl %1.</translation>
     </message>
     <message>
         <source>You found the number %1!</source>
         <comment>the child uncovered this number, the one to find</comment>
-        <translation type="unfinished">Du hast die Zahl %1 gefunden!</translation>
+        <translation>Du hast die Zahl %1 gefunden!</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2.</source>
         <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 a number, 0 to 24</comment>
-        <translation type="unfinished">Finde den Buchstaben %1 und die Zahl %2.</translation>
+        <translation>Finde den Buchstaben %1 mit der Zahl %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2.</source>
         <comment>uncovered, not the one to find: a letter and a number</comment>
-        <translation type="unfinished">Das ist der Buchstabe %1 und die Zahl %2.</translation>
+        <translation>Das ist der Buchstabe %1 mit der Zahl %2.</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2!</source>
         <comment>uncovered, the one to find: a letter and a number</comment>
-        <translation type="unfinished">Du hast den Buchstaben %1 und die Zahl %2 gefunden!</translation>
+        <translation>Du hast den Buchstaben %1 mit der Zahl %2 gefunden!</translation>
     </message>
     <message>
         <source>Find the letter %1 %2.</source>
         <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Finde den Buchstaben %1. {1 %2.?}</translation>
+        <translation>Finde den Buchstaben %1 %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 %2.</source>
         <comment>uncovered, not the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Das ist der Buchstabe %1. {1 %2.?}</translation>
+        <translation>Das ist der Buchstabe %1 %2.</translation>
     </message>
     <message>
         <source>You found the letter %1 %2!</source>
         <comment>uncovered, the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Du hast den Buchstaben %1 gefunden! {1 %2!?}</translation>
+        <translation>Du hast den Buchstaben %1 %2 gefunden!</translation>
     </message>
     <message>
         <source>Find the number %1 %2.</source>
         <comment>new item to find: %1 a number, 0 to 24, %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Finde die Zahl %1. {1 %2.?}</translation>
+        <translation>Finde die Zahl %1 %2.</translation>
     </message>
     <message>
         <source>That is the number %1 %2.</source>
         <comment>uncovered, not the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Das ist die Zahl %1. {1 %2.?}</translation>
+        <translation>Das ist die Zahl %1 %2.</translation>
     </message>
     <message>
         <source>You found the number %1 %2!</source>
         <comment>uncovered, the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Du hast die Zahl %1 gefunden! {1 %2!?}</translation>
+        <translation>Du hast die Zahl %1 %2 gefunden!</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2 %3.</source>
         <comment>new item to find: %1 a letter&apos;s name, %2 a number, %3 their colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Finde den Buchstaben %1 und die Zahl %2. {1 ?} {2 %3.?}</translation>
+        <translation>Finde den Buchstaben %1 mit der Zahl %2 %3.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2 %3.</source>
         <comment>uncovered, not the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Das ist der Buchstabe %1 und die Zahl %2. {1 ?} {2 %3.?}</translation>
+        <translation>Das ist der Buchstabe %1 mit der Zahl %2 %3.</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2 %3!</source>
         <comment>uncovered, the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Du hast den Buchstaben %1 und die Zahl %2 gefunden! {1 ?} {2 %3!?}</translation>
+        <translation>Du hast den Buchstaben %1 mit der Zahl %2 %3 gefunden!</translation>
     </message>
     <message>
         <source>%1 with stripes</source>
         <comment>a hatched colour under an item: %1 is the colour, as &apos;on red&apos; (SpokenColors); it ends a sentence as &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit Streifen</translation>
     </message>
     <message>
         <source>Find the stripes %1.</source>
         <comment>new item to find, colours alone: a hatched colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finde die Streifen %1.</translation>
     </message>
     <message>
         <source>Those are the stripes %1.</source>
         <comment>uncovered, not the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das sind die Streifen %1.</translation>
     </message>
     <message>
         <source>You found the stripes %1!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Streifen %1 gefunden!</translation>
     </message>
 </context>
 <context>

@@ -36,682 +36,682 @@
     <message>
         <source>on black</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond noir</translation>
     </message>
     <message>
         <source>Find the black square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case noire.</translation>
     </message>
     <message>
         <source>That is the black square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case noire.</translation>
     </message>
     <message>
         <source>You found the black square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case noire&#xa0;!</translation>
     </message>
     <message>
         <source>on dark grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond gris foncé</translation>
     </message>
     <message>
         <source>Find the dark grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case gris foncé.</translation>
     </message>
     <message>
         <source>That is the dark grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case gris foncé.</translation>
     </message>
     <message>
         <source>You found the dark grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case gris foncé&#xa0;!</translation>
     </message>
     <message>
         <source>on grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond gris</translation>
     </message>
     <message>
         <source>Find the grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case grise.</translation>
     </message>
     <message>
         <source>That is the grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case grise.</translation>
     </message>
     <message>
         <source>You found the grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case grise&#xa0;!</translation>
     </message>
     <message>
         <source>on light grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond gris clair</translation>
     </message>
     <message>
         <source>Find the light grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case gris clair.</translation>
     </message>
     <message>
         <source>That is the light grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case gris clair.</translation>
     </message>
     <message>
         <source>You found the light grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case gris clair&#xa0;!</translation>
     </message>
     <message>
         <source>on white</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond blanc</translation>
     </message>
     <message>
         <source>Find the white square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case blanche.</translation>
     </message>
     <message>
         <source>That is the white square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case blanche.</translation>
     </message>
     <message>
         <source>You found the white square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case blanche&#xa0;!</translation>
     </message>
     <message>
         <source>on dark red</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond rouge foncé</translation>
     </message>
     <message>
         <source>Find the dark red square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case rouge foncé.</translation>
     </message>
     <message>
         <source>That is the dark red square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case rouge foncé.</translation>
     </message>
     <message>
         <source>You found the dark red square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case rouge foncé&#xa0;!</translation>
     </message>
     <message>
         <source>on red</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond rouge</translation>
     </message>
     <message>
         <source>Find the red square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case rouge.</translation>
     </message>
     <message>
         <source>That is the red square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case rouge.</translation>
     </message>
     <message>
         <source>You found the red square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case rouge&#xa0;!</translation>
     </message>
     <message>
         <source>on pink</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond rose</translation>
     </message>
     <message>
         <source>Find the pink square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case rose.</translation>
     </message>
     <message>
         <source>That is the pink square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case rose.</translation>
     </message>
     <message>
         <source>You found the pink square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case rose&#xa0;!</translation>
     </message>
     <message>
         <source>on hot pink</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond rose vif</translation>
     </message>
     <message>
         <source>Find the hot pink square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case rose vif.</translation>
     </message>
     <message>
         <source>That is the hot pink square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case rose vif.</translation>
     </message>
     <message>
         <source>You found the hot pink square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case rose vif&#xa0;!</translation>
     </message>
     <message>
         <source>on brown</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond marron</translation>
     </message>
     <message>
         <source>Find the brown square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case marron.</translation>
     </message>
     <message>
         <source>That is the brown square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case marron.</translation>
     </message>
     <message>
         <source>You found the brown square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case marron&#xa0;!</translation>
     </message>
     <message>
         <source>on orange</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond orange</translation>
     </message>
     <message>
         <source>Find the orange square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case orange.</translation>
     </message>
     <message>
         <source>That is the orange square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case orange.</translation>
     </message>
     <message>
         <source>You found the orange square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case orange&#xa0;!</translation>
     </message>
     <message>
         <source>on light orange</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond orange clair</translation>
     </message>
     <message>
         <source>Find the light orange square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case orange clair.</translation>
     </message>
     <message>
         <source>That is the light orange square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case orange clair.</translation>
     </message>
     <message>
         <source>You found the light orange square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case orange clair&#xa0;!</translation>
     </message>
     <message>
         <source>on olive</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond olive</translation>
     </message>
     <message>
         <source>Find the olive square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case olive.</translation>
     </message>
     <message>
         <source>That is the olive square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case olive.</translation>
     </message>
     <message>
         <source>You found the olive square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case olive&#xa0;!</translation>
     </message>
     <message>
         <source>on dark yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond jaune foncé</translation>
     </message>
     <message>
         <source>Find the dark yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case jaune foncé.</translation>
     </message>
     <message>
         <source>That is the dark yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case jaune foncé.</translation>
     </message>
     <message>
         <source>You found the dark yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case jaune foncé&#xa0;!</translation>
     </message>
     <message>
         <source>on yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond jaune</translation>
     </message>
     <message>
         <source>Find the yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case jaune.</translation>
     </message>
     <message>
         <source>That is the yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case jaune.</translation>
     </message>
     <message>
         <source>You found the yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case jaune&#xa0;!</translation>
     </message>
     <message>
         <source>on light yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond jaune clair</translation>
     </message>
     <message>
         <source>Find the light yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case jaune clair.</translation>
     </message>
     <message>
         <source>That is the light yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case jaune clair.</translation>
     </message>
     <message>
         <source>You found the light yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case jaune clair&#xa0;!</translation>
     </message>
     <message>
         <source>on dark green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond vert foncé</translation>
     </message>
     <message>
         <source>Find the dark green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case vert foncé.</translation>
     </message>
     <message>
         <source>That is the dark green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case vert foncé.</translation>
     </message>
     <message>
         <source>You found the dark green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case vert foncé&#xa0;!</translation>
     </message>
     <message>
         <source>on green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond vert</translation>
     </message>
     <message>
         <source>Find the green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case verte.</translation>
     </message>
     <message>
         <source>That is the green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case verte.</translation>
     </message>
     <message>
         <source>You found the green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case verte&#xa0;!</translation>
     </message>
     <message>
         <source>on bright green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond vert vif</translation>
     </message>
     <message>
         <source>Find the bright green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case vert vif.</translation>
     </message>
     <message>
         <source>That is the bright green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case vert vif.</translation>
     </message>
     <message>
         <source>You found the bright green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case vert vif&#xa0;!</translation>
     </message>
     <message>
         <source>on light green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond vert clair</translation>
     </message>
     <message>
         <source>Find the light green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case vert clair.</translation>
     </message>
     <message>
         <source>That is the light green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case vert clair.</translation>
     </message>
     <message>
         <source>You found the light green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case vert clair&#xa0;!</translation>
     </message>
     <message>
         <source>on mint green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond vert menthe</translation>
     </message>
     <message>
         <source>Find the mint green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case vert menthe.</translation>
     </message>
     <message>
         <source>That is the mint green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case vert menthe.</translation>
     </message>
     <message>
         <source>You found the mint green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case vert menthe&#xa0;!</translation>
     </message>
     <message>
         <source>on teal</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond bleu canard</translation>
     </message>
     <message>
         <source>Find the teal square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case bleu canard.</translation>
     </message>
     <message>
         <source>That is the teal square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case bleu canard.</translation>
     </message>
     <message>
         <source>You found the teal square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case bleu canard&#xa0;!</translation>
     </message>
     <message>
         <source>on light teal</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond bleu canard clair</translation>
     </message>
     <message>
         <source>Find the light teal square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case bleu canard clair.</translation>
     </message>
     <message>
         <source>That is the light teal square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case bleu canard clair.</translation>
     </message>
     <message>
         <source>You found the light teal square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case bleu canard clair&#xa0;!</translation>
     </message>
     <message>
         <source>on aqua</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond turquoise</translation>
     </message>
     <message>
         <source>Find the aqua square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case turquoise.</translation>
     </message>
     <message>
         <source>That is the aqua square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case turquoise.</translation>
     </message>
     <message>
         <source>You found the aqua square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case turquoise&#xa0;!</translation>
     </message>
     <message>
         <source>on sky blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond bleu ciel</translation>
     </message>
     <message>
         <source>Find the sky blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case bleu ciel.</translation>
     </message>
     <message>
         <source>That is the sky blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case bleu ciel.</translation>
     </message>
     <message>
         <source>You found the sky blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case bleu ciel&#xa0;!</translation>
     </message>
     <message>
         <source>on light blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond bleu clair</translation>
     </message>
     <message>
         <source>Find the light blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case bleu clair.</translation>
     </message>
     <message>
         <source>That is the light blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case bleu clair.</translation>
     </message>
     <message>
         <source>You found the light blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case bleu clair&#xa0;!</translation>
     </message>
     <message>
         <source>on navy blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond bleu marine</translation>
     </message>
     <message>
         <source>Find the navy blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case bleu marine.</translation>
     </message>
     <message>
         <source>That is the navy blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case bleu marine.</translation>
     </message>
     <message>
         <source>You found the navy blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case bleu marine&#xa0;!</translation>
     </message>
     <message>
         <source>on dark blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond bleu foncé</translation>
     </message>
     <message>
         <source>Find the dark blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case bleu foncé.</translation>
     </message>
     <message>
         <source>That is the dark blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case bleu foncé.</translation>
     </message>
     <message>
         <source>You found the dark blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case bleu foncé&#xa0;!</translation>
     </message>
     <message>
         <source>on ocean blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond bleu océan</translation>
     </message>
     <message>
         <source>Find the ocean blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case bleu océan.</translation>
     </message>
     <message>
         <source>That is the ocean blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case bleu océan.</translation>
     </message>
     <message>
         <source>You found the ocean blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case bleu océan&#xa0;!</translation>
     </message>
     <message>
         <source>on blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond bleu</translation>
     </message>
     <message>
         <source>Find the blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case bleue.</translation>
     </message>
     <message>
         <source>That is the blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case bleue.</translation>
     </message>
     <message>
         <source>You found the blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case bleue&#xa0;!</translation>
     </message>
     <message>
         <source>on dusty blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond bleu-gris</translation>
     </message>
     <message>
         <source>Find the dusty blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case bleu-gris.</translation>
     </message>
     <message>
         <source>That is the dusty blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case bleu-gris.</translation>
     </message>
     <message>
         <source>You found the dusty blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case bleu-gris&#xa0;!</translation>
     </message>
     <message>
         <source>on lavender</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond lavande</translation>
     </message>
     <message>
         <source>Find the lavender square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case lavande.</translation>
     </message>
     <message>
         <source>That is the lavender square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case lavande.</translation>
     </message>
     <message>
         <source>You found the lavender square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case lavande&#xa0;!</translation>
     </message>
     <message>
         <source>on purple</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond violet</translation>
     </message>
     <message>
         <source>Find the purple square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case violette.</translation>
     </message>
     <message>
         <source>That is the purple square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case violette.</translation>
     </message>
     <message>
         <source>You found the purple square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case violette&#xa0;!</translation>
     </message>
     <message>
         <source>on magenta</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur fond magenta</translation>
     </message>
     <message>
         <source>Find the magenta square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la case magenta.</translation>
     </message>
     <message>
         <source>That is the magenta square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la case magenta.</translation>
     </message>
     <message>
         <source>You found the magenta square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la case magenta&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -719,127 +719,127 @@
     <message>
         <source>eigh</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>E</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>H</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>I</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>J</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>K</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>L</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>M</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>N</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>O</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>P</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Q</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>R</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>S</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>T</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>U</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>W</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>X</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>i grec</translation>
     </message>
 </context>
 <context>
@@ -847,752 +847,752 @@
     <message>
         <source>Find the apple.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la pomme.</translation>
     </message>
     <message>
         <source>That is the apple.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la pomme.</translation>
     </message>
     <message>
         <source>You found the apple!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la pomme&#xa0;!</translation>
     </message>
     <message>
         <source>Find the apple %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la pomme %1.</translation>
     </message>
     <message>
         <source>That is the apple %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la pomme %1.</translation>
     </message>
     <message>
         <source>You found the apple %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la pomme %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the banana.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la banane.</translation>
     </message>
     <message>
         <source>That is the banana.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la banane.</translation>
     </message>
     <message>
         <source>You found the banana!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la banane&#xa0;!</translation>
     </message>
     <message>
         <source>Find the banana %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la banane %1.</translation>
     </message>
     <message>
         <source>That is the banana %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la banane %1.</translation>
     </message>
     <message>
         <source>You found the banana %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la banane %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the strawberry.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la fraise.</translation>
     </message>
     <message>
         <source>That is the strawberry.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la fraise.</translation>
     </message>
     <message>
         <source>You found the strawberry!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la fraise&#xa0;!</translation>
     </message>
     <message>
         <source>Find the strawberry %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la fraise %1.</translation>
     </message>
     <message>
         <source>That is the strawberry %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la fraise %1.</translation>
     </message>
     <message>
         <source>You found the strawberry %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la fraise %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the grapes.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le raisin.</translation>
     </message>
     <message>
         <source>Those are the grapes.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le raisin.</translation>
     </message>
     <message>
         <source>You found the grapes!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le raisin&#xa0;!</translation>
     </message>
     <message>
         <source>Find the grapes %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le raisin %1.</translation>
     </message>
     <message>
         <source>Those are the grapes %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le raisin %1.</translation>
     </message>
     <message>
         <source>You found the grapes %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le raisin %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the watermelon.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la pastèque.</translation>
     </message>
     <message>
         <source>That is the watermelon.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la pastèque.</translation>
     </message>
     <message>
         <source>You found the watermelon!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la pastèque&#xa0;!</translation>
     </message>
     <message>
         <source>Find the watermelon %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la pastèque %1.</translation>
     </message>
     <message>
         <source>That is the watermelon %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la pastèque %1.</translation>
     </message>
     <message>
         <source>You found the watermelon %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la pastèque %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the dog.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le chien.</translation>
     </message>
     <message>
         <source>That is the dog.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le chien.</translation>
     </message>
     <message>
         <source>You found the dog!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le chien&#xa0;!</translation>
     </message>
     <message>
         <source>Find the dog %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le chien %1.</translation>
     </message>
     <message>
         <source>That is the dog %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le chien %1.</translation>
     </message>
     <message>
         <source>You found the dog %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le chien %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the cat.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le chat.</translation>
     </message>
     <message>
         <source>That is the cat.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le chat.</translation>
     </message>
     <message>
         <source>You found the cat!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le chat&#xa0;!</translation>
     </message>
     <message>
         <source>Find the cat %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le chat %1.</translation>
     </message>
     <message>
         <source>That is the cat %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le chat %1.</translation>
     </message>
     <message>
         <source>You found the cat %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le chat %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the rabbit.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le lapin.</translation>
     </message>
     <message>
         <source>That is the rabbit.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le lapin.</translation>
     </message>
     <message>
         <source>You found the rabbit!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le lapin&#xa0;!</translation>
     </message>
     <message>
         <source>Find the rabbit %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le lapin %1.</translation>
     </message>
     <message>
         <source>That is the rabbit %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le lapin %1.</translation>
     </message>
     <message>
         <source>You found the rabbit %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le lapin %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the bear.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve l’ours.</translation>
     </message>
     <message>
         <source>That is the bear.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est l’ours.</translation>
     </message>
     <message>
         <source>You found the bear!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé l’ours&#xa0;!</translation>
     </message>
     <message>
         <source>Find the bear %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve l’ours %1.</translation>
     </message>
     <message>
         <source>That is the bear %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est l’ours %1.</translation>
     </message>
     <message>
         <source>You found the bear %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé l’ours %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the frog.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la grenouille.</translation>
     </message>
     <message>
         <source>That is the frog.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la grenouille.</translation>
     </message>
     <message>
         <source>You found the frog!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la grenouille&#xa0;!</translation>
     </message>
     <message>
         <source>Find the frog %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la grenouille %1.</translation>
     </message>
     <message>
         <source>That is the frog %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la grenouille %1.</translation>
     </message>
     <message>
         <source>You found the frog %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la grenouille %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the pig.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le cochon.</translation>
     </message>
     <message>
         <source>That is the pig.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le cochon.</translation>
     </message>
     <message>
         <source>You found the pig!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le cochon&#xa0;!</translation>
     </message>
     <message>
         <source>Find the pig %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le cochon %1.</translation>
     </message>
     <message>
         <source>That is the pig %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le cochon %1.</translation>
     </message>
     <message>
         <source>You found the pig %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le cochon %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the chick.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le poussin.</translation>
     </message>
     <message>
         <source>That is the chick.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le poussin.</translation>
     </message>
     <message>
         <source>You found the chick!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le poussin&#xa0;!</translation>
     </message>
     <message>
         <source>Find the chick %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le poussin %1.</translation>
     </message>
     <message>
         <source>That is the chick %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le poussin %1.</translation>
     </message>
     <message>
         <source>You found the chick %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le poussin %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the fish.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le poisson.</translation>
     </message>
     <message>
         <source>That is the fish.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le poisson.</translation>
     </message>
     <message>
         <source>You found the fish!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le poisson&#xa0;!</translation>
     </message>
     <message>
         <source>Find the fish %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le poisson %1.</translation>
     </message>
     <message>
         <source>That is the fish %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le poisson %1.</translation>
     </message>
     <message>
         <source>You found the fish %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le poisson %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the butterfly.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le papillon.</translation>
     </message>
     <message>
         <source>That is the butterfly.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le papillon.</translation>
     </message>
     <message>
         <source>You found the butterfly!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le papillon&#xa0;!</translation>
     </message>
     <message>
         <source>Find the butterfly %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le papillon %1.</translation>
     </message>
     <message>
         <source>That is the butterfly %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le papillon %1.</translation>
     </message>
     <message>
         <source>You found the butterfly %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le papillon %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the ladybird.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la coccinelle.</translation>
     </message>
     <message>
         <source>That is the ladybird.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la coccinelle.</translation>
     </message>
     <message>
         <source>You found the ladybird!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la coccinelle&#xa0;!</translation>
     </message>
     <message>
         <source>Find the ladybird %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la coccinelle %1.</translation>
     </message>
     <message>
         <source>That is the ladybird %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la coccinelle %1.</translation>
     </message>
     <message>
         <source>You found the ladybird %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la coccinelle %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the car.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la voiture.</translation>
     </message>
     <message>
         <source>That is the car.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la voiture.</translation>
     </message>
     <message>
         <source>You found the car!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la voiture&#xa0;!</translation>
     </message>
     <message>
         <source>Find the car %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la voiture %1.</translation>
     </message>
     <message>
         <source>That is the car %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la voiture %1.</translation>
     </message>
     <message>
         <source>You found the car %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la voiture %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the steam engine.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la locomotive à vapeur.</translation>
     </message>
     <message>
         <source>That is the steam engine.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la locomotive à vapeur.</translation>
     </message>
     <message>
         <source>You found the steam engine!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la locomotive à vapeur&#xa0;!</translation>
     </message>
     <message>
         <source>Find the steam engine %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la locomotive à vapeur %1.</translation>
     </message>
     <message>
         <source>That is the steam engine %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la locomotive à vapeur %1.</translation>
     </message>
     <message>
         <source>You found the steam engine %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la locomotive à vapeur %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the rocket.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la fusée.</translation>
     </message>
     <message>
         <source>That is the rocket.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la fusée.</translation>
     </message>
     <message>
         <source>You found the rocket!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la fusée&#xa0;!</translation>
     </message>
     <message>
         <source>Find the rocket %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la fusée %1.</translation>
     </message>
     <message>
         <source>That is the rocket %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la fusée %1.</translation>
     </message>
     <message>
         <source>You found the rocket %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la fusée %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the sailing boat.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le voilier.</translation>
     </message>
     <message>
         <source>That is the sailing boat.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le voilier.</translation>
     </message>
     <message>
         <source>You found the sailing boat!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le voilier&#xa0;!</translation>
     </message>
     <message>
         <source>Find the sailing boat %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le voilier %1.</translation>
     </message>
     <message>
         <source>That is the sailing boat %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le voilier %1.</translation>
     </message>
     <message>
         <source>You found the sailing boat %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le voilier %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the sun.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le soleil.</translation>
     </message>
     <message>
         <source>That is the sun.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le soleil.</translation>
     </message>
     <message>
         <source>You found the sun!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le soleil&#xa0;!</translation>
     </message>
     <message>
         <source>Find the sun %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le soleil %1.</translation>
     </message>
     <message>
         <source>That is the sun %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le soleil %1.</translation>
     </message>
     <message>
         <source>You found the sun %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le soleil %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the sunflower.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le tournesol.</translation>
     </message>
     <message>
         <source>That is the sunflower.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le tournesol.</translation>
     </message>
     <message>
         <source>You found the sunflower!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le tournesol&#xa0;!</translation>
     </message>
     <message>
         <source>Find the sunflower %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le tournesol %1.</translation>
     </message>
     <message>
         <source>That is the sunflower %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le tournesol %1.</translation>
     </message>
     <message>
         <source>You found the sunflower %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le tournesol %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the star.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve l’étoile.</translation>
     </message>
     <message>
         <source>That is the star.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est l’étoile.</translation>
     </message>
     <message>
         <source>You found the star!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé l’étoile&#xa0;!</translation>
     </message>
     <message>
         <source>Find the star %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve l’étoile %1.</translation>
     </message>
     <message>
         <source>That is the star %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est l’étoile %1.</translation>
     </message>
     <message>
         <source>You found the star %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé l’étoile %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the rainbow.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve l’arc-en-ciel.</translation>
     </message>
     <message>
         <source>That is the rainbow.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est l’arc-en-ciel.</translation>
     </message>
     <message>
         <source>You found the rainbow!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé l’arc-en-ciel&#xa0;!</translation>
     </message>
     <message>
         <source>Find the rainbow %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve l’arc-en-ciel %1.</translation>
     </message>
     <message>
         <source>That is the rainbow %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est l’arc-en-ciel %1.</translation>
     </message>
     <message>
         <source>You found the rainbow %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé l’arc-en-ciel %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the balloon.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le ballon.</translation>
     </message>
     <message>
         <source>That is the balloon.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le ballon.</translation>
     </message>
     <message>
         <source>You found the balloon!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le ballon&#xa0;!</translation>
     </message>
     <message>
         <source>Find the balloon %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve le ballon %1.</translation>
     </message>
     <message>
         <source>That is the balloon %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est le ballon %1.</translation>
     </message>
     <message>
         <source>You found the balloon %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé le ballon %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the ice cream.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la glace.</translation>
     </message>
     <message>
         <source>That is the ice cream.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la glace.</translation>
     </message>
     <message>
         <source>You found the ice cream!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la glace&#xa0;!</translation>
     </message>
     <message>
         <source>Find the ice cream %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve la glace %1.</translation>
     </message>
     <message>
         <source>That is the ice cream %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>C’est la glace %1.</translation>
     </message>
     <message>
         <source>You found the ice cream %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé la glace %1&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1623,112 +1623,112 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>Find the letter %1.</source>
         <comment>new item to find: a letter; %1 is its name (SpokenLetters)</comment>
-        <translation type="unfinished">Trouve la lettre %1.</translation>
+        <translation>Trouve la lettre %1.</translation>
     </message>
     <message>
         <source>That is the letter %1.</source>
         <comment>the child uncovered this letter, not the one to find</comment>
-        <translation type="unfinished">C’est la lettre %1.</translation>
+        <translation>C’est la lettre %1.</translation>
     </message>
     <message>
         <source>You found the letter %1!</source>
         <comment>the child uncovered this letter, the one to find</comment>
-        <translation type="unfinished">Tu as trouvé la lettre %1&#xa0;!</translation>
+        <translation>Tu as trouvé la lettre %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the number %1.</source>
         <comment>new item to find: a number; %1 is its digits, 0 to 24</comment>
-        <translation type="unfinished">Trouve le nombre %1.</translation>
+        <translation>Trouve le nombre %1.</translation>
     </message>
     <message>
         <source>That is the number %1.</source>
         <comment>the child uncovered this number, not the one to find</comment>
-        <translation type="unfinished">C’est le nombre %1.</translation>
+        <translation>C’est le nombre %1.</translation>
     </message>
     <message>
         <source>You found the number %1!</source>
         <comment>the child uncovered this number, the one to find</comment>
-        <translation type="unfinished">Tu as trouvé le nombre %1&#xa0;!</translation>
+        <translation>Tu as trouvé le nombre %1&#xa0;!</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2.</source>
         <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 a number, 0 to 24</comment>
-        <translation type="unfinished">Trouve la lettre %1 et le nombre %2.</translation>
+        <translation>Trouve la lettre %1 avec le nombre %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2.</source>
         <comment>uncovered, not the one to find: a letter and a number</comment>
-        <translation type="unfinished">C’est la lettre %1 et le nombre %2.</translation>
+        <translation>C’est la lettre %1 avec le nombre %2.</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2!</source>
         <comment>uncovered, the one to find: a letter and a number</comment>
-        <translation type="unfinished">Tu as trouvé la lettre %1 et le nombre %2&#xa0;!</translation>
+        <translation>Tu as trouvé la lettre %1 avec le nombre %2&#xa0;!</translation>
     </message>
     <message>
         <source>Find the letter %1 %2.</source>
         <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Trouve la lettre %1. {1 %2.?}</translation>
+        <translation>Trouve la lettre %1 %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 %2.</source>
         <comment>uncovered, not the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">C’est la lettre %1. {1 %2.?}</translation>
+        <translation>C’est la lettre %1 %2.</translation>
     </message>
     <message>
         <source>You found the letter %1 %2!</source>
         <comment>uncovered, the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Tu as trouvé la lettre %1&#xa0;! {1 %2!?}</translation>
+        <translation>Tu as trouvé la lettre %1 %2&#xa0;!</translation>
     </message>
     <message>
         <source>Find the number %1 %2.</source>
         <comment>new item to find: %1 a number, 0 to 24, %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Trouve le nombre %1. {1 %2.?}</translation>
+        <translation>Trouve le nombre %1 %2.</translation>
     </message>
     <message>
         <source>That is the number %1 %2.</source>
         <comment>uncovered, not the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">C’est le nombre %1. {1 %2.?}</translation>
+        <translation>C’est le nombre %1 %2.</translation>
     </message>
     <message>
         <source>You found the number %1 %2!</source>
         <comment>uncovered, the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Tu as trouvé le nombre %1&#xa0;! {1 %2!?}</translation>
+        <translation>Tu as trouvé le nombre %1 %2&#xa0;!</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2 %3.</source>
         <comment>new item to find: %1 a letter&apos;s name, %2 a number, %3 their colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Trouve la lettre %1 et le nombre %2. {1 ?} {2 %3.?}</translation>
+        <translation>Trouve la lettre %1 avec le nombre %2 %3.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2 %3.</source>
         <comment>uncovered, not the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">C’est la lettre %1 et le nombre %2. {1 ?} {2 %3.?}</translation>
+        <translation>C’est la lettre %1 avec le nombre %2 %3.</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2 %3!</source>
         <comment>uncovered, the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Tu as trouvé la lettre %1 et le nombre %2&#xa0;! {1 ?} {2 %3!?}</translation>
+        <translation>Tu as trouvé la lettre %1 avec le nombre %2 %3&#xa0;!</translation>
     </message>
     <message>
         <source>%1 with stripes</source>
         <comment>a hatched colour under an item: %1 is the colour, as &apos;on red&apos; (SpokenColors); it ends a sentence as &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à rayures</translation>
     </message>
     <message>
         <source>Find the stripes %1.</source>
         <comment>new item to find, colours alone: a hatched colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouve les rayures %1.</translation>
     </message>
     <message>
         <source>Those are the stripes %1.</source>
         <comment>uncovered, not the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont les rayures %1.</translation>
     </message>
     <message>
         <source>You found the stripes %1!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as trouvé les rayures %1&#xa0;!</translation>
     </message>
 </context>
 <context>

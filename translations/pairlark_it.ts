@@ -36,682 +36,682 @@
     <message>
         <source>on black</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo nero</translation>
     </message>
     <message>
         <source>Find the black square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella nera.</translation>
     </message>
     <message>
         <source>That is the black square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella nera.</translation>
     </message>
     <message>
         <source>You found the black square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella nera!</translation>
     </message>
     <message>
         <source>on dark grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo grigio scuro</translation>
     </message>
     <message>
         <source>Find the dark grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella grigio scuro.</translation>
     </message>
     <message>
         <source>That is the dark grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella grigio scuro.</translation>
     </message>
     <message>
         <source>You found the dark grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella grigio scuro!</translation>
     </message>
     <message>
         <source>on grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo grigio</translation>
     </message>
     <message>
         <source>Find the grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella grigia.</translation>
     </message>
     <message>
         <source>That is the grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella grigia.</translation>
     </message>
     <message>
         <source>You found the grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella grigia!</translation>
     </message>
     <message>
         <source>on light grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo grigio chiaro</translation>
     </message>
     <message>
         <source>Find the light grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella grigio chiaro.</translation>
     </message>
     <message>
         <source>That is the light grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella grigio chiaro.</translation>
     </message>
     <message>
         <source>You found the light grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella grigio chiaro!</translation>
     </message>
     <message>
         <source>on white</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo bianco</translation>
     </message>
     <message>
         <source>Find the white square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella bianca.</translation>
     </message>
     <message>
         <source>That is the white square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella bianca.</translation>
     </message>
     <message>
         <source>You found the white square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella bianca!</translation>
     </message>
     <message>
         <source>on dark red</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo rosso scuro</translation>
     </message>
     <message>
         <source>Find the dark red square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella rosso scuro.</translation>
     </message>
     <message>
         <source>That is the dark red square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella rosso scuro.</translation>
     </message>
     <message>
         <source>You found the dark red square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella rosso scuro!</translation>
     </message>
     <message>
         <source>on red</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo rosso</translation>
     </message>
     <message>
         <source>Find the red square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella rossa.</translation>
     </message>
     <message>
         <source>That is the red square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella rossa.</translation>
     </message>
     <message>
         <source>You found the red square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella rossa!</translation>
     </message>
     <message>
         <source>on pink</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo rosa</translation>
     </message>
     <message>
         <source>Find the pink square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella rosa.</translation>
     </message>
     <message>
         <source>That is the pink square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella rosa.</translation>
     </message>
     <message>
         <source>You found the pink square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella rosa!</translation>
     </message>
     <message>
         <source>on hot pink</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo rosa acceso</translation>
     </message>
     <message>
         <source>Find the hot pink square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella rosa acceso.</translation>
     </message>
     <message>
         <source>That is the hot pink square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella rosa acceso.</translation>
     </message>
     <message>
         <source>You found the hot pink square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella rosa acceso!</translation>
     </message>
     <message>
         <source>on brown</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo marrone</translation>
     </message>
     <message>
         <source>Find the brown square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella marrone.</translation>
     </message>
     <message>
         <source>That is the brown square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella marrone.</translation>
     </message>
     <message>
         <source>You found the brown square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella marrone!</translation>
     </message>
     <message>
         <source>on orange</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo arancione</translation>
     </message>
     <message>
         <source>Find the orange square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella arancione.</translation>
     </message>
     <message>
         <source>That is the orange square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella arancione.</translation>
     </message>
     <message>
         <source>You found the orange square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella arancione!</translation>
     </message>
     <message>
         <source>on light orange</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo arancione chiaro</translation>
     </message>
     <message>
         <source>Find the light orange square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella arancione chiaro.</translation>
     </message>
     <message>
         <source>That is the light orange square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella arancione chiaro.</translation>
     </message>
     <message>
         <source>You found the light orange square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella arancione chiaro!</translation>
     </message>
     <message>
         <source>on olive</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo verde oliva</translation>
     </message>
     <message>
         <source>Find the olive square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella verde oliva.</translation>
     </message>
     <message>
         <source>That is the olive square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella verde oliva.</translation>
     </message>
     <message>
         <source>You found the olive square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella verde oliva!</translation>
     </message>
     <message>
         <source>on dark yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo giallo scuro</translation>
     </message>
     <message>
         <source>Find the dark yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella giallo scuro.</translation>
     </message>
     <message>
         <source>That is the dark yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella giallo scuro.</translation>
     </message>
     <message>
         <source>You found the dark yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella giallo scuro!</translation>
     </message>
     <message>
         <source>on yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo giallo</translation>
     </message>
     <message>
         <source>Find the yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella gialla.</translation>
     </message>
     <message>
         <source>That is the yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella gialla.</translation>
     </message>
     <message>
         <source>You found the yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella gialla!</translation>
     </message>
     <message>
         <source>on light yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo giallo chiaro</translation>
     </message>
     <message>
         <source>Find the light yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella giallo chiaro.</translation>
     </message>
     <message>
         <source>That is the light yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella giallo chiaro.</translation>
     </message>
     <message>
         <source>You found the light yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella giallo chiaro!</translation>
     </message>
     <message>
         <source>on dark green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo verde scuro</translation>
     </message>
     <message>
         <source>Find the dark green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella verde scuro.</translation>
     </message>
     <message>
         <source>That is the dark green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella verde scuro.</translation>
     </message>
     <message>
         <source>You found the dark green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella verde scuro!</translation>
     </message>
     <message>
         <source>on green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo verde</translation>
     </message>
     <message>
         <source>Find the green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella verde.</translation>
     </message>
     <message>
         <source>That is the green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella verde.</translation>
     </message>
     <message>
         <source>You found the green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella verde!</translation>
     </message>
     <message>
         <source>on bright green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo verde acceso</translation>
     </message>
     <message>
         <source>Find the bright green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella verde acceso.</translation>
     </message>
     <message>
         <source>That is the bright green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella verde acceso.</translation>
     </message>
     <message>
         <source>You found the bright green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella verde acceso!</translation>
     </message>
     <message>
         <source>on light green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo verde chiaro</translation>
     </message>
     <message>
         <source>Find the light green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella verde chiaro.</translation>
     </message>
     <message>
         <source>That is the light green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella verde chiaro.</translation>
     </message>
     <message>
         <source>You found the light green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella verde chiaro!</translation>
     </message>
     <message>
         <source>on mint green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo verde menta</translation>
     </message>
     <message>
         <source>Find the mint green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella verde menta.</translation>
     </message>
     <message>
         <source>That is the mint green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella verde menta.</translation>
     </message>
     <message>
         <source>You found the mint green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella verde menta!</translation>
     </message>
     <message>
         <source>on teal</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo verde acqua</translation>
     </message>
     <message>
         <source>Find the teal square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella verde acqua.</translation>
     </message>
     <message>
         <source>That is the teal square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella verde acqua.</translation>
     </message>
     <message>
         <source>You found the teal square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella verde acqua!</translation>
     </message>
     <message>
         <source>on light teal</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo verde acqua chiaro</translation>
     </message>
     <message>
         <source>Find the light teal square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella verde acqua chiaro.</translation>
     </message>
     <message>
         <source>That is the light teal square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella verde acqua chiaro.</translation>
     </message>
     <message>
         <source>You found the light teal square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella verde acqua chiaro!</translation>
     </message>
     <message>
         <source>on aqua</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo turchese</translation>
     </message>
     <message>
         <source>Find the aqua square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella turchese.</translation>
     </message>
     <message>
         <source>That is the aqua square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella turchese.</translation>
     </message>
     <message>
         <source>You found the aqua square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella turchese!</translation>
     </message>
     <message>
         <source>on sky blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo azzurro cielo</translation>
     </message>
     <message>
         <source>Find the sky blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella azzurro cielo.</translation>
     </message>
     <message>
         <source>That is the sky blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella azzurro cielo.</translation>
     </message>
     <message>
         <source>You found the sky blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella azzurro cielo!</translation>
     </message>
     <message>
         <source>on light blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo azzurro</translation>
     </message>
     <message>
         <source>Find the light blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella azzurra.</translation>
     </message>
     <message>
         <source>That is the light blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella azzurra.</translation>
     </message>
     <message>
         <source>You found the light blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella azzurra!</translation>
     </message>
     <message>
         <source>on navy blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo blu marino</translation>
     </message>
     <message>
         <source>Find the navy blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella blu marino.</translation>
     </message>
     <message>
         <source>That is the navy blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella blu marino.</translation>
     </message>
     <message>
         <source>You found the navy blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella blu marino!</translation>
     </message>
     <message>
         <source>on dark blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo blu scuro</translation>
     </message>
     <message>
         <source>Find the dark blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella blu scuro.</translation>
     </message>
     <message>
         <source>That is the dark blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella blu scuro.</translation>
     </message>
     <message>
         <source>You found the dark blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella blu scuro!</translation>
     </message>
     <message>
         <source>on ocean blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo blu oceano</translation>
     </message>
     <message>
         <source>Find the ocean blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella blu oceano.</translation>
     </message>
     <message>
         <source>That is the ocean blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella blu oceano.</translation>
     </message>
     <message>
         <source>You found the ocean blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella blu oceano!</translation>
     </message>
     <message>
         <source>on blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo blu</translation>
     </message>
     <message>
         <source>Find the blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella blu.</translation>
     </message>
     <message>
         <source>That is the blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella blu.</translation>
     </message>
     <message>
         <source>You found the blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella blu!</translation>
     </message>
     <message>
         <source>on dusty blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo blu polvere</translation>
     </message>
     <message>
         <source>Find the dusty blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella blu polvere.</translation>
     </message>
     <message>
         <source>That is the dusty blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella blu polvere.</translation>
     </message>
     <message>
         <source>You found the dusty blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella blu polvere!</translation>
     </message>
     <message>
         <source>on lavender</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo lavanda</translation>
     </message>
     <message>
         <source>Find the lavender square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella lavanda.</translation>
     </message>
     <message>
         <source>That is the lavender square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella lavanda.</translation>
     </message>
     <message>
         <source>You found the lavender square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella lavanda!</translation>
     </message>
     <message>
         <source>on purple</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo viola</translation>
     </message>
     <message>
         <source>Find the purple square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella viola.</translation>
     </message>
     <message>
         <source>That is the purple square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella viola.</translation>
     </message>
     <message>
         <source>You found the purple square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella viola!</translation>
     </message>
     <message>
         <source>on magenta</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su sfondo magenta</translation>
     </message>
     <message>
         <source>Find the magenta square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la casella magenta.</translation>
     </message>
     <message>
         <source>That is the magenta square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la casella magenta.</translation>
     </message>
     <message>
         <source>You found the magenta square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la casella magenta!</translation>
     </message>
 </context>
 <context>
@@ -719,127 +719,127 @@
     <message>
         <source>eigh</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>E</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>H</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>I</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>J</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>K</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>L</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>M</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>N</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>O</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>P</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Q</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>R</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>S</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>T</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>U</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>W</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>X</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
@@ -847,752 +847,752 @@
     <message>
         <source>Find the apple.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la mela.</translation>
     </message>
     <message>
         <source>That is the apple.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la mela.</translation>
     </message>
     <message>
         <source>You found the apple!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la mela!</translation>
     </message>
     <message>
         <source>Find the apple %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la mela %1.</translation>
     </message>
     <message>
         <source>That is the apple %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la mela %1.</translation>
     </message>
     <message>
         <source>You found the apple %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la mela %1!</translation>
     </message>
     <message>
         <source>Find the banana.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la banana.</translation>
     </message>
     <message>
         <source>That is the banana.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la banana.</translation>
     </message>
     <message>
         <source>You found the banana!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la banana!</translation>
     </message>
     <message>
         <source>Find the banana %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la banana %1.</translation>
     </message>
     <message>
         <source>That is the banana %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la banana %1.</translation>
     </message>
     <message>
         <source>You found the banana %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la banana %1!</translation>
     </message>
     <message>
         <source>Find the strawberry.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la fragola.</translation>
     </message>
     <message>
         <source>That is the strawberry.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la fragola.</translation>
     </message>
     <message>
         <source>You found the strawberry!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la fragola!</translation>
     </message>
     <message>
         <source>Find the strawberry %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la fragola %1.</translation>
     </message>
     <message>
         <source>That is the strawberry %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la fragola %1.</translation>
     </message>
     <message>
         <source>You found the strawberry %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la fragola %1!</translation>
     </message>
     <message>
         <source>Find the grapes.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova l’uva.</translation>
     </message>
     <message>
         <source>Those are the grapes.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è l’uva.</translation>
     </message>
     <message>
         <source>You found the grapes!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato l’uva!</translation>
     </message>
     <message>
         <source>Find the grapes %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova l’uva %1.</translation>
     </message>
     <message>
         <source>Those are the grapes %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è l’uva %1.</translation>
     </message>
     <message>
         <source>You found the grapes %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato l’uva %1!</translation>
     </message>
     <message>
         <source>Find the watermelon.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova l’anguria.</translation>
     </message>
     <message>
         <source>That is the watermelon.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è l’anguria.</translation>
     </message>
     <message>
         <source>You found the watermelon!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato l’anguria!</translation>
     </message>
     <message>
         <source>Find the watermelon %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova l’anguria %1.</translation>
     </message>
     <message>
         <source>That is the watermelon %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è l’anguria %1.</translation>
     </message>
     <message>
         <source>You found the watermelon %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato l’anguria %1!</translation>
     </message>
     <message>
         <source>Find the dog.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il cane.</translation>
     </message>
     <message>
         <source>That is the dog.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il cane.</translation>
     </message>
     <message>
         <source>You found the dog!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il cane!</translation>
     </message>
     <message>
         <source>Find the dog %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il cane %1.</translation>
     </message>
     <message>
         <source>That is the dog %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il cane %1.</translation>
     </message>
     <message>
         <source>You found the dog %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il cane %1!</translation>
     </message>
     <message>
         <source>Find the cat.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il gatto.</translation>
     </message>
     <message>
         <source>That is the cat.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il gatto.</translation>
     </message>
     <message>
         <source>You found the cat!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il gatto!</translation>
     </message>
     <message>
         <source>Find the cat %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il gatto %1.</translation>
     </message>
     <message>
         <source>That is the cat %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il gatto %1.</translation>
     </message>
     <message>
         <source>You found the cat %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il gatto %1!</translation>
     </message>
     <message>
         <source>Find the rabbit.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il coniglio.</translation>
     </message>
     <message>
         <source>That is the rabbit.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il coniglio.</translation>
     </message>
     <message>
         <source>You found the rabbit!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il coniglio!</translation>
     </message>
     <message>
         <source>Find the rabbit %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il coniglio %1.</translation>
     </message>
     <message>
         <source>That is the rabbit %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il coniglio %1.</translation>
     </message>
     <message>
         <source>You found the rabbit %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il coniglio %1!</translation>
     </message>
     <message>
         <source>Find the bear.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova l’orso.</translation>
     </message>
     <message>
         <source>That is the bear.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è l’orso.</translation>
     </message>
     <message>
         <source>You found the bear!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato l’orso!</translation>
     </message>
     <message>
         <source>Find the bear %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova l’orso %1.</translation>
     </message>
     <message>
         <source>That is the bear %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è l’orso %1.</translation>
     </message>
     <message>
         <source>You found the bear %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato l’orso %1!</translation>
     </message>
     <message>
         <source>Find the frog.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la rana.</translation>
     </message>
     <message>
         <source>That is the frog.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la rana.</translation>
     </message>
     <message>
         <source>You found the frog!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la rana!</translation>
     </message>
     <message>
         <source>Find the frog %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la rana %1.</translation>
     </message>
     <message>
         <source>That is the frog %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la rana %1.</translation>
     </message>
     <message>
         <source>You found the frog %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la rana %1!</translation>
     </message>
     <message>
         <source>Find the pig.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il maiale.</translation>
     </message>
     <message>
         <source>That is the pig.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il maiale.</translation>
     </message>
     <message>
         <source>You found the pig!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il maiale!</translation>
     </message>
     <message>
         <source>Find the pig %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il maiale %1.</translation>
     </message>
     <message>
         <source>That is the pig %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il maiale %1.</translation>
     </message>
     <message>
         <source>You found the pig %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il maiale %1!</translation>
     </message>
     <message>
         <source>Find the chick.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il pulcino.</translation>
     </message>
     <message>
         <source>That is the chick.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il pulcino.</translation>
     </message>
     <message>
         <source>You found the chick!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il pulcino!</translation>
     </message>
     <message>
         <source>Find the chick %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il pulcino %1.</translation>
     </message>
     <message>
         <source>That is the chick %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il pulcino %1.</translation>
     </message>
     <message>
         <source>You found the chick %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il pulcino %1!</translation>
     </message>
     <message>
         <source>Find the fish.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il pesce.</translation>
     </message>
     <message>
         <source>That is the fish.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il pesce.</translation>
     </message>
     <message>
         <source>You found the fish!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il pesce!</translation>
     </message>
     <message>
         <source>Find the fish %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il pesce %1.</translation>
     </message>
     <message>
         <source>That is the fish %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il pesce %1.</translation>
     </message>
     <message>
         <source>You found the fish %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il pesce %1!</translation>
     </message>
     <message>
         <source>Find the butterfly.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la farfalla.</translation>
     </message>
     <message>
         <source>That is the butterfly.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la farfalla.</translation>
     </message>
     <message>
         <source>You found the butterfly!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la farfalla!</translation>
     </message>
     <message>
         <source>Find the butterfly %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la farfalla %1.</translation>
     </message>
     <message>
         <source>That is the butterfly %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la farfalla %1.</translation>
     </message>
     <message>
         <source>You found the butterfly %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la farfalla %1!</translation>
     </message>
     <message>
         <source>Find the ladybird.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la coccinella.</translation>
     </message>
     <message>
         <source>That is the ladybird.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la coccinella.</translation>
     </message>
     <message>
         <source>You found the ladybird!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la coccinella!</translation>
     </message>
     <message>
         <source>Find the ladybird %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la coccinella %1.</translation>
     </message>
     <message>
         <source>That is the ladybird %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la coccinella %1.</translation>
     </message>
     <message>
         <source>You found the ladybird %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la coccinella %1!</translation>
     </message>
     <message>
         <source>Find the car.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la macchina.</translation>
     </message>
     <message>
         <source>That is the car.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la macchina.</translation>
     </message>
     <message>
         <source>You found the car!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la macchina!</translation>
     </message>
     <message>
         <source>Find the car %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la macchina %1.</translation>
     </message>
     <message>
         <source>That is the car %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la macchina %1.</translation>
     </message>
     <message>
         <source>You found the car %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la macchina %1!</translation>
     </message>
     <message>
         <source>Find the steam engine.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la locomotiva a vapore.</translation>
     </message>
     <message>
         <source>That is the steam engine.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la locomotiva a vapore.</translation>
     </message>
     <message>
         <source>You found the steam engine!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la locomotiva a vapore!</translation>
     </message>
     <message>
         <source>Find the steam engine %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la locomotiva a vapore %1.</translation>
     </message>
     <message>
         <source>That is the steam engine %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la locomotiva a vapore %1.</translation>
     </message>
     <message>
         <source>You found the steam engine %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la locomotiva a vapore %1!</translation>
     </message>
     <message>
         <source>Find the rocket.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il razzo.</translation>
     </message>
     <message>
         <source>That is the rocket.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il razzo.</translation>
     </message>
     <message>
         <source>You found the rocket!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il razzo!</translation>
     </message>
     <message>
         <source>Find the rocket %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il razzo %1.</translation>
     </message>
     <message>
         <source>That is the rocket %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il razzo %1.</translation>
     </message>
     <message>
         <source>You found the rocket %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il razzo %1!</translation>
     </message>
     <message>
         <source>Find the sailing boat.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la barca a vela.</translation>
     </message>
     <message>
         <source>That is the sailing boat.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la barca a vela.</translation>
     </message>
     <message>
         <source>You found the sailing boat!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la barca a vela!</translation>
     </message>
     <message>
         <source>Find the sailing boat %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la barca a vela %1.</translation>
     </message>
     <message>
         <source>That is the sailing boat %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la barca a vela %1.</translation>
     </message>
     <message>
         <source>You found the sailing boat %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la barca a vela %1!</translation>
     </message>
     <message>
         <source>Find the sun.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il sole.</translation>
     </message>
     <message>
         <source>That is the sun.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il sole.</translation>
     </message>
     <message>
         <source>You found the sun!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il sole!</translation>
     </message>
     <message>
         <source>Find the sun %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il sole %1.</translation>
     </message>
     <message>
         <source>That is the sun %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il sole %1.</translation>
     </message>
     <message>
         <source>You found the sun %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il sole %1!</translation>
     </message>
     <message>
         <source>Find the sunflower.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il girasole.</translation>
     </message>
     <message>
         <source>That is the sunflower.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il girasole.</translation>
     </message>
     <message>
         <source>You found the sunflower!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il girasole!</translation>
     </message>
     <message>
         <source>Find the sunflower %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il girasole %1.</translation>
     </message>
     <message>
         <source>That is the sunflower %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il girasole %1.</translation>
     </message>
     <message>
         <source>You found the sunflower %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il girasole %1!</translation>
     </message>
     <message>
         <source>Find the star.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la stella.</translation>
     </message>
     <message>
         <source>That is the star.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la stella.</translation>
     </message>
     <message>
         <source>You found the star!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la stella!</translation>
     </message>
     <message>
         <source>Find the star %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova la stella %1.</translation>
     </message>
     <message>
         <source>That is the star %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la stella %1.</translation>
     </message>
     <message>
         <source>You found the star %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato la stella %1!</translation>
     </message>
     <message>
         <source>Find the rainbow.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova l’arcobaleno.</translation>
     </message>
     <message>
         <source>That is the rainbow.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è l’arcobaleno.</translation>
     </message>
     <message>
         <source>You found the rainbow!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato l’arcobaleno!</translation>
     </message>
     <message>
         <source>Find the rainbow %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova l’arcobaleno %1.</translation>
     </message>
     <message>
         <source>That is the rainbow %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è l’arcobaleno %1.</translation>
     </message>
     <message>
         <source>You found the rainbow %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato l’arcobaleno %1!</translation>
     </message>
     <message>
         <source>Find the balloon.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il palloncino.</translation>
     </message>
     <message>
         <source>That is the balloon.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il palloncino.</translation>
     </message>
     <message>
         <source>You found the balloon!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il palloncino!</translation>
     </message>
     <message>
         <source>Find the balloon %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il palloncino %1.</translation>
     </message>
     <message>
         <source>That is the balloon %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il palloncino %1.</translation>
     </message>
     <message>
         <source>You found the balloon %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il palloncino %1!</translation>
     </message>
     <message>
         <source>Find the ice cream.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il gelato.</translation>
     </message>
     <message>
         <source>That is the ice cream.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il gelato.</translation>
     </message>
     <message>
         <source>You found the ice cream!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il gelato!</translation>
     </message>
     <message>
         <source>Find the ice cream %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova il gelato %1.</translation>
     </message>
     <message>
         <source>That is the ice cream %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il gelato %1.</translation>
     </message>
     <message>
         <source>You found the ice cream %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato il gelato %1!</translation>
     </message>
 </context>
 <context>
@@ -1623,112 +1623,112 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>Find the letter %1.</source>
         <comment>new item to find: a letter; %1 is its name (SpokenLetters)</comment>
-        <translation type="unfinished">Trova la lettera %1.</translation>
+        <translation>Trova la lettera %1.</translation>
     </message>
     <message>
         <source>That is the letter %1.</source>
         <comment>the child uncovered this letter, not the one to find</comment>
-        <translation type="unfinished">Ecco la lettera %1.</translation>
+        <translation>Questa è la lettera %1.</translation>
     </message>
     <message>
         <source>You found the letter %1!</source>
         <comment>the child uncovered this letter, the one to find</comment>
-        <translation type="unfinished">Hai trovato la lettera %1!</translation>
+        <translation>Hai trovato la lettera %1!</translation>
     </message>
     <message>
         <source>Find the number %1.</source>
         <comment>new item to find: a number; %1 is its digits, 0 to 24</comment>
-        <translation type="unfinished">Trova il numero %1.</translation>
+        <translation>Trova il numero %1.</translation>
     </message>
     <message>
         <source>That is the number %1.</source>
         <comment>the child uncovered this number, not the one to find</comment>
-        <translation type="unfinished">Ecco il numero %1.</translation>
+        <translation>Questo è il numero %1.</translation>
     </message>
     <message>
         <source>You found the number %1!</source>
         <comment>the child uncovered this number, the one to find</comment>
-        <translation type="unfinished">Hai trovato il numero %1!</translation>
+        <translation>Hai trovato il numero %1!</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2.</source>
         <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 a number, 0 to 24</comment>
-        <translation type="unfinished">Trova la lettera %1 e il numero %2.</translation>
+        <translation>Trova la lettera %1 con il numero %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2.</source>
         <comment>uncovered, not the one to find: a letter and a number</comment>
-        <translation type="unfinished">Ecco la lettera %1 e il numero %2.</translation>
+        <translation>Questa è la lettera %1 con il numero %2.</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2!</source>
         <comment>uncovered, the one to find: a letter and a number</comment>
-        <translation type="unfinished">Hai trovato la lettera %1 e il numero %2!</translation>
+        <translation>Hai trovato la lettera %1 con il numero %2!</translation>
     </message>
     <message>
         <source>Find the letter %1 %2.</source>
         <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Trova la lettera %1. {1 %2.?}</translation>
+        <translation>Trova la lettera %1 %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 %2.</source>
         <comment>uncovered, not the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Ecco la lettera %1. {1 %2.?}</translation>
+        <translation>Questa è la lettera %1 %2.</translation>
     </message>
     <message>
         <source>You found the letter %1 %2!</source>
         <comment>uncovered, the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Hai trovato la lettera %1! {1 %2!?}</translation>
+        <translation>Hai trovato la lettera %1 %2!</translation>
     </message>
     <message>
         <source>Find the number %1 %2.</source>
         <comment>new item to find: %1 a number, 0 to 24, %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Trova il numero %1. {1 %2.?}</translation>
+        <translation>Trova il numero %1 %2.</translation>
     </message>
     <message>
         <source>That is the number %1 %2.</source>
         <comment>uncovered, not the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Ecco il numero %1. {1 %2.?}</translation>
+        <translation>Questo è il numero %1 %2.</translation>
     </message>
     <message>
         <source>You found the number %1 %2!</source>
         <comment>uncovered, the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Hai trovato il numero %1! {1 %2!?}</translation>
+        <translation>Hai trovato il numero %1 %2!</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2 %3.</source>
         <comment>new item to find: %1 a letter&apos;s name, %2 a number, %3 their colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Trova la lettera %1 e il numero %2. {1 ?} {2 %3.?}</translation>
+        <translation>Trova la lettera %1 con il numero %2 %3.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2 %3.</source>
         <comment>uncovered, not the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Ecco la lettera %1 e il numero %2. {1 ?} {2 %3.?}</translation>
+        <translation>Questa è la lettera %1 con il numero %2 %3.</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2 %3!</source>
         <comment>uncovered, the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Hai trovato la lettera %1 e il numero %2! {1 ?} {2 %3!?}</translation>
+        <translation>Hai trovato la lettera %1 con il numero %2 %3!</translation>
     </message>
     <message>
         <source>%1 with stripes</source>
         <comment>a hatched colour under an item: %1 is the colour, as &apos;on red&apos; (SpokenColors); it ends a sentence as &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a righe</translation>
     </message>
     <message>
         <source>Find the stripes %1.</source>
         <comment>new item to find, colours alone: a hatched colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trova le righe %1.</translation>
     </message>
     <message>
         <source>Those are the stripes %1.</source>
         <comment>uncovered, not the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Queste sono le righe %1.</translation>
     </message>
     <message>
         <source>You found the stripes %1!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato le righe %1!</translation>
     </message>
 </context>
 <context>

@@ -36,682 +36,682 @@
     <message>
         <source>on black</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na czarnym tle</translation>
     </message>
     <message>
         <source>Find the black square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź czarne pole.</translation>
     </message>
     <message>
         <source>That is the black square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest czarne pole.</translation>
     </message>
     <message>
         <source>You found the black square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć czarne pole!</translation>
     </message>
     <message>
         <source>on dark grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na ciemnoszarym tle</translation>
     </message>
     <message>
         <source>Find the dark grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź ciemnoszare pole.</translation>
     </message>
     <message>
         <source>That is the dark grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest ciemnoszare pole.</translation>
     </message>
     <message>
         <source>You found the dark grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć ciemnoszare pole!</translation>
     </message>
     <message>
         <source>on grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na szarym tle</translation>
     </message>
     <message>
         <source>Find the grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź szare pole.</translation>
     </message>
     <message>
         <source>That is the grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest szare pole.</translation>
     </message>
     <message>
         <source>You found the grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć szare pole!</translation>
     </message>
     <message>
         <source>on light grey</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na jasnoszarym tle</translation>
     </message>
     <message>
         <source>Find the light grey square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź jasnoszare pole.</translation>
     </message>
     <message>
         <source>That is the light grey square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest jasnoszare pole.</translation>
     </message>
     <message>
         <source>You found the light grey square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć jasnoszare pole!</translation>
     </message>
     <message>
         <source>on white</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na białym tle</translation>
     </message>
     <message>
         <source>Find the white square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź białe pole.</translation>
     </message>
     <message>
         <source>That is the white square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest białe pole.</translation>
     </message>
     <message>
         <source>You found the white square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć białe pole!</translation>
     </message>
     <message>
         <source>on dark red</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na ciemnoczerwonym tle</translation>
     </message>
     <message>
         <source>Find the dark red square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź ciemnoczerwone pole.</translation>
     </message>
     <message>
         <source>That is the dark red square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest ciemnoczerwone pole.</translation>
     </message>
     <message>
         <source>You found the dark red square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć ciemnoczerwone pole!</translation>
     </message>
     <message>
         <source>on red</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na czerwonym tle</translation>
     </message>
     <message>
         <source>Find the red square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź czerwone pole.</translation>
     </message>
     <message>
         <source>That is the red square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest czerwone pole.</translation>
     </message>
     <message>
         <source>You found the red square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć czerwone pole!</translation>
     </message>
     <message>
         <source>on pink</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na różowym tle</translation>
     </message>
     <message>
         <source>Find the pink square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź różowe pole.</translation>
     </message>
     <message>
         <source>That is the pink square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest różowe pole.</translation>
     </message>
     <message>
         <source>You found the pink square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć różowe pole!</translation>
     </message>
     <message>
         <source>on hot pink</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na mocno różowym tle</translation>
     </message>
     <message>
         <source>Find the hot pink square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź mocno różowe pole.</translation>
     </message>
     <message>
         <source>That is the hot pink square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest mocno różowe pole.</translation>
     </message>
     <message>
         <source>You found the hot pink square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć mocno różowe pole!</translation>
     </message>
     <message>
         <source>on brown</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na brązowym tle</translation>
     </message>
     <message>
         <source>Find the brown square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź brązowe pole.</translation>
     </message>
     <message>
         <source>That is the brown square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest brązowe pole.</translation>
     </message>
     <message>
         <source>You found the brown square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć brązowe pole!</translation>
     </message>
     <message>
         <source>on orange</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na pomarańczowym tle</translation>
     </message>
     <message>
         <source>Find the orange square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź pomarańczowe pole.</translation>
     </message>
     <message>
         <source>That is the orange square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest pomarańczowe pole.</translation>
     </message>
     <message>
         <source>You found the orange square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć pomarańczowe pole!</translation>
     </message>
     <message>
         <source>on light orange</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na jasnopomarańczowym tle</translation>
     </message>
     <message>
         <source>Find the light orange square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź jasnopomarańczowe pole.</translation>
     </message>
     <message>
         <source>That is the light orange square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest jasnopomarańczowe pole.</translation>
     </message>
     <message>
         <source>You found the light orange square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć jasnopomarańczowe pole!</translation>
     </message>
     <message>
         <source>on olive</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na oliwkowym tle</translation>
     </message>
     <message>
         <source>Find the olive square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź oliwkowe pole.</translation>
     </message>
     <message>
         <source>That is the olive square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest oliwkowe pole.</translation>
     </message>
     <message>
         <source>You found the olive square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć oliwkowe pole!</translation>
     </message>
     <message>
         <source>on dark yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na ciemnożółtym tle</translation>
     </message>
     <message>
         <source>Find the dark yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź ciemnożółte pole.</translation>
     </message>
     <message>
         <source>That is the dark yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest ciemnożółte pole.</translation>
     </message>
     <message>
         <source>You found the dark yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć ciemnożółte pole!</translation>
     </message>
     <message>
         <source>on yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na żółtym tle</translation>
     </message>
     <message>
         <source>Find the yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź żółte pole.</translation>
     </message>
     <message>
         <source>That is the yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest żółte pole.</translation>
     </message>
     <message>
         <source>You found the yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć żółte pole!</translation>
     </message>
     <message>
         <source>on light yellow</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na jasnożółtym tle</translation>
     </message>
     <message>
         <source>Find the light yellow square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź jasnożółte pole.</translation>
     </message>
     <message>
         <source>That is the light yellow square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest jasnożółte pole.</translation>
     </message>
     <message>
         <source>You found the light yellow square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć jasnożółte pole!</translation>
     </message>
     <message>
         <source>on dark green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na ciemnozielonym tle</translation>
     </message>
     <message>
         <source>Find the dark green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź ciemnozielone pole.</translation>
     </message>
     <message>
         <source>That is the dark green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest ciemnozielone pole.</translation>
     </message>
     <message>
         <source>You found the dark green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć ciemnozielone pole!</translation>
     </message>
     <message>
         <source>on green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na zielonym tle</translation>
     </message>
     <message>
         <source>Find the green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź zielone pole.</translation>
     </message>
     <message>
         <source>That is the green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest zielone pole.</translation>
     </message>
     <message>
         <source>You found the green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć zielone pole!</translation>
     </message>
     <message>
         <source>on bright green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na jaskrawozielonym tle</translation>
     </message>
     <message>
         <source>Find the bright green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź jaskrawozielone pole.</translation>
     </message>
     <message>
         <source>That is the bright green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest jaskrawozielone pole.</translation>
     </message>
     <message>
         <source>You found the bright green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć jaskrawozielone pole!</translation>
     </message>
     <message>
         <source>on light green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na jasnozielonym tle</translation>
     </message>
     <message>
         <source>Find the light green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź jasnozielone pole.</translation>
     </message>
     <message>
         <source>That is the light green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest jasnozielone pole.</translation>
     </message>
     <message>
         <source>You found the light green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć jasnozielone pole!</translation>
     </message>
     <message>
         <source>on mint green</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na miętowym tle</translation>
     </message>
     <message>
         <source>Find the mint green square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź miętowe pole.</translation>
     </message>
     <message>
         <source>That is the mint green square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest miętowe pole.</translation>
     </message>
     <message>
         <source>You found the mint green square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć miętowe pole!</translation>
     </message>
     <message>
         <source>on teal</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na morskim tle</translation>
     </message>
     <message>
         <source>Find the teal square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź morskie pole.</translation>
     </message>
     <message>
         <source>That is the teal square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest morskie pole.</translation>
     </message>
     <message>
         <source>You found the teal square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć morskie pole!</translation>
     </message>
     <message>
         <source>on light teal</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na jasnomorskim tle</translation>
     </message>
     <message>
         <source>Find the light teal square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź jasnomorskie pole.</translation>
     </message>
     <message>
         <source>That is the light teal square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest jasnomorskie pole.</translation>
     </message>
     <message>
         <source>You found the light teal square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć jasnomorskie pole!</translation>
     </message>
     <message>
         <source>on aqua</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na turkusowym tle</translation>
     </message>
     <message>
         <source>Find the aqua square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź turkusowe pole.</translation>
     </message>
     <message>
         <source>That is the aqua square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest turkusowe pole.</translation>
     </message>
     <message>
         <source>You found the aqua square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć turkusowe pole!</translation>
     </message>
     <message>
         <source>on sky blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na błękitnym tle</translation>
     </message>
     <message>
         <source>Find the sky blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź błękitne pole.</translation>
     </message>
     <message>
         <source>That is the sky blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest błękitne pole.</translation>
     </message>
     <message>
         <source>You found the sky blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć błękitne pole!</translation>
     </message>
     <message>
         <source>on light blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na jasnoniebieskim tle</translation>
     </message>
     <message>
         <source>Find the light blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź jasnoniebieskie pole.</translation>
     </message>
     <message>
         <source>That is the light blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest jasnoniebieskie pole.</translation>
     </message>
     <message>
         <source>You found the light blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć jasnoniebieskie pole!</translation>
     </message>
     <message>
         <source>on navy blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na granatowym tle</translation>
     </message>
     <message>
         <source>Find the navy blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź granatowe pole.</translation>
     </message>
     <message>
         <source>That is the navy blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest granatowe pole.</translation>
     </message>
     <message>
         <source>You found the navy blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć granatowe pole!</translation>
     </message>
     <message>
         <source>on dark blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na ciemnoniebieskim tle</translation>
     </message>
     <message>
         <source>Find the dark blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź ciemnoniebieskie pole.</translation>
     </message>
     <message>
         <source>That is the dark blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest ciemnoniebieskie pole.</translation>
     </message>
     <message>
         <source>You found the dark blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć ciemnoniebieskie pole!</translation>
     </message>
     <message>
         <source>on ocean blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na oceanicznym tle</translation>
     </message>
     <message>
         <source>Find the ocean blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź oceaniczne pole.</translation>
     </message>
     <message>
         <source>That is the ocean blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest oceaniczne pole.</translation>
     </message>
     <message>
         <source>You found the ocean blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć oceaniczne pole!</translation>
     </message>
     <message>
         <source>on blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na niebieskim tle</translation>
     </message>
     <message>
         <source>Find the blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź niebieskie pole.</translation>
     </message>
     <message>
         <source>That is the blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest niebieskie pole.</translation>
     </message>
     <message>
         <source>You found the blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć niebieskie pole!</translation>
     </message>
     <message>
         <source>on dusty blue</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na szaroniebieskim tle</translation>
     </message>
     <message>
         <source>Find the dusty blue square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź szaroniebieskie pole.</translation>
     </message>
     <message>
         <source>That is the dusty blue square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest szaroniebieskie pole.</translation>
     </message>
     <message>
         <source>You found the dusty blue square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć szaroniebieskie pole!</translation>
     </message>
     <message>
         <source>on lavender</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na lawendowym tle</translation>
     </message>
     <message>
         <source>Find the lavender square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź lawendowe pole.</translation>
     </message>
     <message>
         <source>That is the lavender square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest lawendowe pole.</translation>
     </message>
     <message>
         <source>You found the lavender square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć lawendowe pole!</translation>
     </message>
     <message>
         <source>on purple</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na fioletowym tle</translation>
     </message>
     <message>
         <source>Find the purple square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź fioletowe pole.</translation>
     </message>
     <message>
         <source>That is the purple square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest fioletowe pole.</translation>
     </message>
     <message>
         <source>You found the purple square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć fioletowe pole!</translation>
     </message>
     <message>
         <source>on magenta</source>
         <comment>a square&apos;s colour under a picture, letter or number: it fills %1 in &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>na fuksjowym tle</translation>
     </message>
     <message>
         <source>Find the magenta square.</source>
         <comment>new item to find, colours alone: a square of this colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź fuksjowe pole.</translation>
     </message>
     <message>
         <source>That is the magenta square.</source>
         <comment>the child uncovered a square of this colour, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest fuksjowe pole.</translation>
     </message>
     <message>
         <source>You found the magenta square!</source>
         <comment>the child uncovered the square of this colour, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć fuksjowe pole!</translation>
     </message>
 </context>
 <context>
@@ -719,127 +719,127 @@
     <message>
         <source>eigh</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>E</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>H</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>I</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>J</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>K</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>L</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>M</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>N</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>O</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>P</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Q</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>R</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>S</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>T</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>U</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>W</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>wu</translation>
     </message>
     <message>
         <source>X</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
         <comment>how the voice says this letter in &apos;Find the letter %1.&apos;: the letter, or a spelling a speech engine reads as the letter&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
@@ -847,752 +847,752 @@
     <message>
         <source>Find the apple.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź jabłko.</translation>
     </message>
     <message>
         <source>That is the apple.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest jabłko.</translation>
     </message>
     <message>
         <source>You found the apple!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć jabłko!</translation>
     </message>
     <message>
         <source>Find the apple %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź jabłko %1.</translation>
     </message>
     <message>
         <source>That is the apple %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest jabłko %1.</translation>
     </message>
     <message>
         <source>You found the apple %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć jabłko %1!</translation>
     </message>
     <message>
         <source>Find the banana.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź banana.</translation>
     </message>
     <message>
         <source>That is the banana.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest banan.</translation>
     </message>
     <message>
         <source>You found the banana!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć banana!</translation>
     </message>
     <message>
         <source>Find the banana %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź banana %1.</translation>
     </message>
     <message>
         <source>That is the banana %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest banan %1.</translation>
     </message>
     <message>
         <source>You found the banana %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć banana %1!</translation>
     </message>
     <message>
         <source>Find the strawberry.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź truskawkę.</translation>
     </message>
     <message>
         <source>That is the strawberry.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest truskawka.</translation>
     </message>
     <message>
         <source>You found the strawberry!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć truskawkę!</translation>
     </message>
     <message>
         <source>Find the strawberry %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź truskawkę %1.</translation>
     </message>
     <message>
         <source>That is the strawberry %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest truskawka %1.</translation>
     </message>
     <message>
         <source>You found the strawberry %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć truskawkę %1!</translation>
     </message>
     <message>
         <source>Find the grapes.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź winogrona.</translation>
     </message>
     <message>
         <source>Those are the grapes.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To są winogrona.</translation>
     </message>
     <message>
         <source>You found the grapes!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć winogrona!</translation>
     </message>
     <message>
         <source>Find the grapes %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź winogrona %1.</translation>
     </message>
     <message>
         <source>Those are the grapes %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To są winogrona %1.</translation>
     </message>
     <message>
         <source>You found the grapes %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć winogrona %1!</translation>
     </message>
     <message>
         <source>Find the watermelon.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź arbuza.</translation>
     </message>
     <message>
         <source>That is the watermelon.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest arbuz.</translation>
     </message>
     <message>
         <source>You found the watermelon!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć arbuza!</translation>
     </message>
     <message>
         <source>Find the watermelon %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź arbuza %1.</translation>
     </message>
     <message>
         <source>That is the watermelon %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest arbuz %1.</translation>
     </message>
     <message>
         <source>You found the watermelon %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć arbuza %1!</translation>
     </message>
     <message>
         <source>Find the dog.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź psa.</translation>
     </message>
     <message>
         <source>That is the dog.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest pies.</translation>
     </message>
     <message>
         <source>You found the dog!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć psa!</translation>
     </message>
     <message>
         <source>Find the dog %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź psa %1.</translation>
     </message>
     <message>
         <source>That is the dog %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest pies %1.</translation>
     </message>
     <message>
         <source>You found the dog %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć psa %1!</translation>
     </message>
     <message>
         <source>Find the cat.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź kota.</translation>
     </message>
     <message>
         <source>That is the cat.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest kot.</translation>
     </message>
     <message>
         <source>You found the cat!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć kota!</translation>
     </message>
     <message>
         <source>Find the cat %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź kota %1.</translation>
     </message>
     <message>
         <source>That is the cat %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest kot %1.</translation>
     </message>
     <message>
         <source>You found the cat %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć kota %1!</translation>
     </message>
     <message>
         <source>Find the rabbit.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź królika.</translation>
     </message>
     <message>
         <source>That is the rabbit.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest królik.</translation>
     </message>
     <message>
         <source>You found the rabbit!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć królika!</translation>
     </message>
     <message>
         <source>Find the rabbit %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź królika %1.</translation>
     </message>
     <message>
         <source>That is the rabbit %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest królik %1.</translation>
     </message>
     <message>
         <source>You found the rabbit %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć królika %1!</translation>
     </message>
     <message>
         <source>Find the bear.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź misia.</translation>
     </message>
     <message>
         <source>That is the bear.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest miś.</translation>
     </message>
     <message>
         <source>You found the bear!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć misia!</translation>
     </message>
     <message>
         <source>Find the bear %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź misia %1.</translation>
     </message>
     <message>
         <source>That is the bear %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest miś %1.</translation>
     </message>
     <message>
         <source>You found the bear %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć misia %1!</translation>
     </message>
     <message>
         <source>Find the frog.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź żabę.</translation>
     </message>
     <message>
         <source>That is the frog.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest żaba.</translation>
     </message>
     <message>
         <source>You found the frog!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć żabę!</translation>
     </message>
     <message>
         <source>Find the frog %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź żabę %1.</translation>
     </message>
     <message>
         <source>That is the frog %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest żaba %1.</translation>
     </message>
     <message>
         <source>You found the frog %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć żabę %1!</translation>
     </message>
     <message>
         <source>Find the pig.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź świnkę.</translation>
     </message>
     <message>
         <source>That is the pig.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest świnka.</translation>
     </message>
     <message>
         <source>You found the pig!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć świnkę!</translation>
     </message>
     <message>
         <source>Find the pig %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź świnkę %1.</translation>
     </message>
     <message>
         <source>That is the pig %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest świnka %1.</translation>
     </message>
     <message>
         <source>You found the pig %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć świnkę %1!</translation>
     </message>
     <message>
         <source>Find the chick.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź kurczątko.</translation>
     </message>
     <message>
         <source>That is the chick.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest kurczątko.</translation>
     </message>
     <message>
         <source>You found the chick!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć kurczątko!</translation>
     </message>
     <message>
         <source>Find the chick %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź kurczątko %1.</translation>
     </message>
     <message>
         <source>That is the chick %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest kurczątko %1.</translation>
     </message>
     <message>
         <source>You found the chick %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć kurczątko %1!</translation>
     </message>
     <message>
         <source>Find the fish.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź rybkę.</translation>
     </message>
     <message>
         <source>That is the fish.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest rybka.</translation>
     </message>
     <message>
         <source>You found the fish!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć rybkę!</translation>
     </message>
     <message>
         <source>Find the fish %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź rybkę %1.</translation>
     </message>
     <message>
         <source>That is the fish %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest rybka %1.</translation>
     </message>
     <message>
         <source>You found the fish %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć rybkę %1!</translation>
     </message>
     <message>
         <source>Find the butterfly.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź motyla.</translation>
     </message>
     <message>
         <source>That is the butterfly.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest motyl.</translation>
     </message>
     <message>
         <source>You found the butterfly!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć motyla!</translation>
     </message>
     <message>
         <source>Find the butterfly %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź motyla %1.</translation>
     </message>
     <message>
         <source>That is the butterfly %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest motyl %1.</translation>
     </message>
     <message>
         <source>You found the butterfly %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć motyla %1!</translation>
     </message>
     <message>
         <source>Find the ladybird.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź biedronkę.</translation>
     </message>
     <message>
         <source>That is the ladybird.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest biedronka.</translation>
     </message>
     <message>
         <source>You found the ladybird!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć biedronkę!</translation>
     </message>
     <message>
         <source>Find the ladybird %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź biedronkę %1.</translation>
     </message>
     <message>
         <source>That is the ladybird %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest biedronka %1.</translation>
     </message>
     <message>
         <source>You found the ladybird %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć biedronkę %1!</translation>
     </message>
     <message>
         <source>Find the car.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź samochód.</translation>
     </message>
     <message>
         <source>That is the car.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest samochód.</translation>
     </message>
     <message>
         <source>You found the car!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć samochód!</translation>
     </message>
     <message>
         <source>Find the car %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź samochód %1.</translation>
     </message>
     <message>
         <source>That is the car %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest samochód %1.</translation>
     </message>
     <message>
         <source>You found the car %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć samochód %1!</translation>
     </message>
     <message>
         <source>Find the steam engine.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź parowóz.</translation>
     </message>
     <message>
         <source>That is the steam engine.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest parowóz.</translation>
     </message>
     <message>
         <source>You found the steam engine!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć parowóz!</translation>
     </message>
     <message>
         <source>Find the steam engine %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź parowóz %1.</translation>
     </message>
     <message>
         <source>That is the steam engine %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest parowóz %1.</translation>
     </message>
     <message>
         <source>You found the steam engine %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć parowóz %1!</translation>
     </message>
     <message>
         <source>Find the rocket.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź rakietę.</translation>
     </message>
     <message>
         <source>That is the rocket.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest rakieta.</translation>
     </message>
     <message>
         <source>You found the rocket!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć rakietę!</translation>
     </message>
     <message>
         <source>Find the rocket %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź rakietę %1.</translation>
     </message>
     <message>
         <source>That is the rocket %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest rakieta %1.</translation>
     </message>
     <message>
         <source>You found the rocket %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć rakietę %1!</translation>
     </message>
     <message>
         <source>Find the sailing boat.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź żaglówkę.</translation>
     </message>
     <message>
         <source>That is the sailing boat.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest żaglówka.</translation>
     </message>
     <message>
         <source>You found the sailing boat!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć żaglówkę!</translation>
     </message>
     <message>
         <source>Find the sailing boat %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź żaglówkę %1.</translation>
     </message>
     <message>
         <source>That is the sailing boat %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest żaglówka %1.</translation>
     </message>
     <message>
         <source>You found the sailing boat %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć żaglówkę %1!</translation>
     </message>
     <message>
         <source>Find the sun.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź słońce.</translation>
     </message>
     <message>
         <source>That is the sun.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest słońce.</translation>
     </message>
     <message>
         <source>You found the sun!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć słońce!</translation>
     </message>
     <message>
         <source>Find the sun %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź słońce %1.</translation>
     </message>
     <message>
         <source>That is the sun %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest słońce %1.</translation>
     </message>
     <message>
         <source>You found the sun %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć słońce %1!</translation>
     </message>
     <message>
         <source>Find the sunflower.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź słonecznik.</translation>
     </message>
     <message>
         <source>That is the sunflower.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest słonecznik.</translation>
     </message>
     <message>
         <source>You found the sunflower!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć słonecznik!</translation>
     </message>
     <message>
         <source>Find the sunflower %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź słonecznik %1.</translation>
     </message>
     <message>
         <source>That is the sunflower %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest słonecznik %1.</translation>
     </message>
     <message>
         <source>You found the sunflower %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć słonecznik %1!</translation>
     </message>
     <message>
         <source>Find the star.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź gwiazdkę.</translation>
     </message>
     <message>
         <source>That is the star.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest gwiazdka.</translation>
     </message>
     <message>
         <source>You found the star!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć gwiazdkę!</translation>
     </message>
     <message>
         <source>Find the star %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź gwiazdkę %1.</translation>
     </message>
     <message>
         <source>That is the star %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest gwiazdka %1.</translation>
     </message>
     <message>
         <source>You found the star %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć gwiazdkę %1!</translation>
     </message>
     <message>
         <source>Find the rainbow.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź tęczę.</translation>
     </message>
     <message>
         <source>That is the rainbow.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest tęcza.</translation>
     </message>
     <message>
         <source>You found the rainbow!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć tęczę!</translation>
     </message>
     <message>
         <source>Find the rainbow %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź tęczę %1.</translation>
     </message>
     <message>
         <source>That is the rainbow %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest tęcza %1.</translation>
     </message>
     <message>
         <source>You found the rainbow %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć tęczę %1!</translation>
     </message>
     <message>
         <source>Find the balloon.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź balonik.</translation>
     </message>
     <message>
         <source>That is the balloon.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest balonik.</translation>
     </message>
     <message>
         <source>You found the balloon!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć balonik!</translation>
     </message>
     <message>
         <source>Find the balloon %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź balonik %1.</translation>
     </message>
     <message>
         <source>That is the balloon %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To jest balonik %1.</translation>
     </message>
     <message>
         <source>You found the balloon %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć balonik %1!</translation>
     </message>
     <message>
         <source>Find the ice cream.</source>
         <comment>new item to find: this picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź lody.</translation>
     </message>
     <message>
         <source>That is the ice cream.</source>
         <comment>the child uncovered this picture, not the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>To są lody.</translation>
     </message>
     <message>
         <source>You found the ice cream!</source>
         <comment>the child uncovered this picture, the one to find</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć lody!</translation>
     </message>
     <message>
         <source>Find the ice cream %1.</source>
         <comment>new item to find: this picture on a colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź lody %1.</translation>
     </message>
     <message>
         <source>That is the ice cream %1.</source>
         <comment>uncovered, not the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>To są lody %1.</translation>
     </message>
     <message>
         <source>You found the ice cream %1!</source>
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć lody %1!</translation>
     </message>
 </context>
 <context>
@@ -1623,112 +1623,112 @@ Szkoda, rekordu nie da się już pobić!</translation>
     <message>
         <source>Find the letter %1.</source>
         <comment>new item to find: a letter; %1 is its name (SpokenLetters)</comment>
-        <translation type="unfinished">Znajdź literę %1.</translation>
+        <translation>Znajdź literę %1.</translation>
     </message>
     <message>
         <source>That is the letter %1.</source>
         <comment>the child uncovered this letter, not the one to find</comment>
-        <translation type="unfinished">To litera %1.</translation>
+        <translation>To jest litera %1.</translation>
     </message>
     <message>
         <source>You found the letter %1!</source>
         <comment>the child uncovered this letter, the one to find</comment>
-        <translation type="unfinished">Udało się! To litera %1!</translation>
+        <translation>Udało ci się znaleźć literę %1!</translation>
     </message>
     <message>
         <source>Find the number %1.</source>
         <comment>new item to find: a number; %1 is its digits, 0 to 24</comment>
-        <translation type="unfinished">Znajdź liczbę %1.</translation>
+        <translation>Znajdź liczbę %1.</translation>
     </message>
     <message>
         <source>That is the number %1.</source>
         <comment>the child uncovered this number, not the one to find</comment>
-        <translation type="unfinished">To liczba %1.</translation>
+        <translation>To jest liczba %1.</translation>
     </message>
     <message>
         <source>You found the number %1!</source>
         <comment>the child uncovered this number, the one to find</comment>
-        <translation type="unfinished">Udało się! To liczba %1!</translation>
+        <translation>Udało ci się znaleźć liczbę %1!</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2.</source>
         <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 a number, 0 to 24</comment>
-        <translation type="unfinished">Znajdź literę %1 i liczbę %2.</translation>
+        <translation>Znajdź literę %1 z liczbą %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2.</source>
         <comment>uncovered, not the one to find: a letter and a number</comment>
-        <translation type="unfinished">To litera %1 i liczba %2.</translation>
+        <translation>To jest litera %1 z liczbą %2.</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2!</source>
         <comment>uncovered, the one to find: a letter and a number</comment>
-        <translation type="unfinished">Udało się! To litera %1 i liczba %2!</translation>
+        <translation>Udało ci się znaleźć literę %1 z liczbą %2!</translation>
     </message>
     <message>
         <source>Find the letter %1 %2.</source>
         <comment>new item to find: %1 a letter&apos;s name (SpokenLetters), %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Znajdź literę %1. {1 %2.?}</translation>
+        <translation>Znajdź literę %1 %2.</translation>
     </message>
     <message>
         <source>That is the letter %1 %2.</source>
         <comment>uncovered, not the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">To litera %1. {1 %2.?}</translation>
+        <translation>To jest litera %1 %2.</translation>
     </message>
     <message>
         <source>You found the letter %1 %2!</source>
         <comment>uncovered, the one to find: %1 a letter, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Udało się! To litera %1! {1 %2!?}</translation>
+        <translation>Udało ci się znaleźć literę %1 %2!</translation>
     </message>
     <message>
         <source>Find the number %1 %2.</source>
         <comment>new item to find: %1 a number, 0 to 24, %2 its colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Znajdź liczbę %1. {1 %2.?}</translation>
+        <translation>Znajdź liczbę %1 %2.</translation>
     </message>
     <message>
         <source>That is the number %1 %2.</source>
         <comment>uncovered, not the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">To liczba %1. {1 %2.?}</translation>
+        <translation>To jest liczba %1 %2.</translation>
     </message>
     <message>
         <source>You found the number %1 %2!</source>
         <comment>uncovered, the one to find: %1 a number, %2 its colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Udało się! To liczba %1! {1 %2!?}</translation>
+        <translation>Udało ci się znaleźć liczbę %1 %2!</translation>
     </message>
     <message>
         <source>Find the letter %1 and the number %2 %3.</source>
         <comment>new item to find: %1 a letter&apos;s name, %2 a number, %3 their colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished">Znajdź literę %1 i liczbę %2. {1 ?} {2 %3.?}</translation>
+        <translation>Znajdź literę %1 z liczbą %2 %3.</translation>
     </message>
     <message>
         <source>That is the letter %1 and the number %2 %3.</source>
         <comment>uncovered, not the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">To litera %1 i liczba %2. {1 ?} {2 %3.?}</translation>
+        <translation>To jest litera %1 z liczbą %2 %3.</translation>
     </message>
     <message>
         <source>You found the letter %1 and the number %2 %3!</source>
         <comment>uncovered, the one to find: %1 a letter, %2 a number, %3 their colour, as &apos;on red&apos;</comment>
-        <translation type="unfinished">Udało się! To litera %1 i liczba %2! {1 ?} {2 %3!?}</translation>
+        <translation>Udało ci się znaleźć literę %1 z liczbą %2 %3!</translation>
     </message>
     <message>
         <source>%1 with stripes</source>
         <comment>a hatched colour under an item: %1 is the colour, as &apos;on red&apos; (SpokenColors); it ends a sentence as &apos;Find the apple %1.&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 w paski</translation>
     </message>
     <message>
         <source>Find the stripes %1.</source>
         <comment>new item to find, colours alone: a hatched colour; %1 is the colour, as &apos;on red&apos; (SpokenColors)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź paski %1.</translation>
     </message>
     <message>
         <source>Those are the stripes %1.</source>
         <comment>uncovered, not the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>To są paski %1.</translation>
     </message>
     <message>
         <source>You found the stripes %1!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Udało ci się znaleźć paski %1!</translation>
     </message>
 </context>
 <context>
