@@ -2223,7 +2223,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation>В каждой клетке поля прячется картинка, цвет, буква или число. Окошко под надписью «Найди:» показывает, что искать. Нажми на клетку, чтобы её открыть: если в ней то, что показывает окошко, оно найдено, и окошко показывает, что искать дальше. Каждая открытая клетка считается ходом. Число ходов становится красным, как только рекорд уже не побить.</translation>
+        <translation>В каждой клетке поля прячется картинка, цвет, буква или число. Окошко под надписью «Найди:» показывает, что искать. Нажми на клетку, чтобы её открыть: если в ней то, что показывает окошко, это находка, и окошко покажет, что искать дальше. Каждая открытая клетка считается ходом. Число ходов становится красным, как только рекорд уже не побить.</translation>
     </message>
     <message>
         <source>Keys</source>

@@ -2223,7 +2223,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation>У кожній клітинці поля ховається картинка, колір, літера або число. Віконце під написом «Знайди:» показує, що шукати. Натисни на клітинку, щоб її відкрити: якщо в ній те, що показує віконце, його знайдено, і віконце показує, що шукати далі. Кожна відкрита клітинка рахується як хід. Число ходів стає червоним, щойно рекорд уже не побити.</translation>
+        <translation>У кожній клітинці поля ховається картинка, колір, літера або число. Віконце під написом «Знайди:» показує, що шукати. Натисни на клітинку, щоб її відкрити: якщо в ній те, що показує віконце, це знахідка, і віконце покаже, що шукати далі. Кожна відкрита клітинка рахується як хід. Число ходів стає червоним, щойно рекорд уже не побити.</translation>
     </message>
     <message>
         <source>Keys</source>
