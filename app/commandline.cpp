@@ -91,7 +91,10 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[])
         const QString why = parsed ? QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                                          .arg(parser.positionalArguments().constFirst())
                                    : parser.errorText();
-        Print(stderr, QStringLiteral("pairlark: %1\n").arg(why));
+        Print(stderr, QCoreApplication::translate("CommandLine", "pairlark: %1",
+                                                  "a refused command line: %1 is why, one sentence")
+                              .arg(why)
+                          + QLatin1Char('\n'));
         return kUsageError;
     }
     if (parser.isSet(help)) {

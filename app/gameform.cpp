@@ -132,13 +132,13 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(pare
 
     GroupBox1 = new QGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Score"), this);
     GroupBox1->setGeometry(448, 88, 137, 89);
-    Label2 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Found:"), {44, 17, 40, 16},
+    Label2 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Found:"), {4, 17, 80, 16},
                        Qt::AlignRight);
     lblFound = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 17, 7, 16}, Qt::AlignLeft, true, kBlue);
-    Label3 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Tries:"), {52, 45, 32, 16},
+    Label3 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Tries:"), {4, 45, 80, 16},
                        Qt::AlignRight);
     lblTries = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 45, 7, 16}, Qt::AlignLeft, true, kTriesGreen);
-    Label1 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Best score:"), {17, 65, 67, 16},
+    Label1 = MakeLabel(GroupBox1, QCoreApplication::translate("pairlark::TGameForm", "Best score:"), {4, 65, 80, 16},
                        Qt::AlignRight);
     lblBestScore = MakeLabel(GroupBox1, QStringLiteral("0"), {98, 65, 7, 16}, Qt::AlignLeft, true);
     // Each counter is named with its caption (ShowCounter).

@@ -14,11 +14,37 @@ const QString kFolder = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("pairlark_");
 }  // namespace
 
+QString ChooseGameLanguage(const QStringList& wanted, const QStringList& available)
+{
+    for (const QString& tag : wanted) {
+        // "pt-PT", "sr-Latn-RS": the language first, then script or region.
+        QString name = tag;
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
+        // The sources are English: a desktop that puts English first gets it,
+        // though no file holds it.
+        if (language == QLatin1String("en"))
+            return QString();
+        if (available.contains(name))
+            return name;
+        if (available.contains(language))
+            return language;
+        // A region the game has no file for takes another region's of the
+        // same language (pt_PT the pt_BR one) before the next language.
+        for (const QString& a : available)
+            if (a.startsWith(language + QLatin1Char('_')))
+                return a;
+    }
+    return QString();
+}
+
 std::unique_ptr<QTranslator> LoadGameTranslator(const QLocale& locale)
 {
+    const QString language = ChooseGameLanguage(locale.uiLanguages(), GameLanguages());
+    if (language.isEmpty())
+        return nullptr;
     auto game = std::make_unique<QTranslator>();
-    // Tries each of the desktop's languages in order ("de-AT", "de", ...).
-    if (!game->load(locale, QStringLiteral("pairlark"), QStringLiteral("_"), kFolder))
+    if (!game->load(kPrefix + language, kFolder))
         return nullptr;
     return game;
 }

@@ -8,6 +8,7 @@
 
 #include "model/board.h"
 #include "model/pictureitems.h"
+#include "model/spokenprompts.h"
 
 namespace pairlark {
 
@@ -135,26 +136,33 @@ QString ColorName(TColor color)
 namespace {
 
 // The letter, the number and the fill of a square, in the one pattern for
-// what of them shows; empty when none does.
+// what of them shows; empty when none does. Under a letter or a number the
+// colour is named as the voice says it ("on red"), so that the screen reader
+// and the voice agree and each language words it in its own case.
 QString Marks(int item, const GameSettings& s)
 {
     const QString letter = QString(QLatin1Char(ItemLetter(item)));
     const QString number = QString::number(ItemNumber(item));
-    const QString fill = s.ShowColors ? FillName(item, s) : QString();
+    const QString ground = s.ShowColors ? GroundPhrase(item, s) : QString();
     if (s.ShowLetters && s.ShowNumbers && s.ShowColors)
-        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, number %2, on %3")
-            .arg(letter, number, fill);
+        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, number %2, %3",
+                                           "%3 is where they lie, as 'on red' (SpokenColors)")
+            .arg(letter, number, ground);
     if (s.ShowLetters && s.ShowNumbers)
         return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, number %2").arg(letter, number);
     if (s.ShowLetters && s.ShowColors)
-        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, on %2").arg(letter, fill);
+        return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, %2",
+                                           "%2 is where it lies, as 'on red' (SpokenColors)")
+            .arg(letter, ground);
     if (s.ShowNumbers && s.ShowColors)
-        return QCoreApplication::translate("pairlark::AccessibleNames", "number %1, on %2").arg(number, fill);
+        return QCoreApplication::translate("pairlark::AccessibleNames", "number %1, %2",
+                                           "%2 is where it lies, as 'on red' (SpokenColors)")
+            .arg(number, ground);
     if (s.ShowLetters)
         return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1").arg(letter);
     if (s.ShowNumbers)
         return QCoreApplication::translate("pairlark::AccessibleNames", "number %1").arg(number);
-    return fill;
+    return s.ShowColors ? FillName(item, s) : QString();
 }
 
 }  // namespace
@@ -172,8 +180,9 @@ QString ItemName(int item, const GameSettings& s, bool hasPicture)
     if (marks.isEmpty())
         return name;
     if (!s.ShowLetters && !s.ShowNumbers)
-        return QCoreApplication::translate("pairlark::AccessibleNames", "%1, on %2", "a picture on a colour")
-            .arg(name, marks);
+        return QCoreApplication::translate("pairlark::AccessibleNames", "%1, %2",
+                                           "a picture, then where it lies, as 'on red' (SpokenColors)")
+            .arg(name, GroundPhrase(item, s));
     return QCoreApplication::translate("pairlark::AccessibleNames", "%1, %2", "a picture, then its letter or number")
         .arg(name, marks);
 }

@@ -988,15 +988,16 @@ constexpr EventSentences kStripes = {
 // lupdate reads the contexts from the tables; here they are only passed on.
 QString Tr(const char* context, const Message& m) { return QCoreApplication::translate(context, m.source, m.comment); }
 
-// Where the item lies: "on red", "on red with stripes".
-QString Ground(int item, const GameSettings& s)
+}  // namespace
+
+QString GroundPhrase(int item, const GameSettings& s)
 {
+    if (item < 0 || item >= kMaxItems)
+        return QString();
     const QString ground = Tr("SpokenColors", kColorSentences[size_t(NearestColorIndex(s.Palette[item]))].ground);
     // 0 is solid; every other style is drawn as lines.
     return s.PaletteStyles[item] == 0 ? ground : Tr("SpokenPrompts", kStriped).arg(ground);
 }
-
-}  // namespace
 
 QString SpokenLetter(int item)
 {
@@ -1014,7 +1015,7 @@ QString ItemSentence(SpokenEvent event, int item, const GameSettings& s, bool ha
     const bool picture = s.ShowPictures && hasPicture && !letter && !number;
     if (picture) {
         const PictureSentences& p = kPictureSentences[size_t(item)];
-        return fill ? Tr("SpokenPictures", p.onColor[e]).arg(Ground(item, s)) : Tr("SpokenPictures", p.plain[e]);
+        return fill ? Tr("SpokenPictures", p.onColor[e]).arg(GroundPhrase(item, s)) : Tr("SpokenPictures", p.plain[e]);
     }
     if (!letter && !number) {
         if (!fill)
@@ -1025,7 +1026,7 @@ QString ItemSentence(SpokenEvent event, int item, const GameSettings& s, bool ha
         return Tr("SpokenColors", kColorSentences[size_t(NearestColorIndex(s.Palette[item]))].alone[e]);
     }
     const QString name = SpokenLetter(item), digits = QString::number(ItemNumber(item));
-    const QString ground = fill ? Ground(item, s) : QString();
+    const QString ground = fill ? GroundPhrase(item, s) : QString();
     // All placeholders at once, so that a name can never be taken for one.
     if (letter && number)
         return fill ? Tr("SpokenPrompts", kMarkSentences[kLetterNumberOnColor][e]).arg(name, digits, ground)

@@ -23,6 +23,10 @@ enum class SpokenEvent {
 // item's picture is loaded.
 QString ItemSentence(SpokenEvent event, int item, const GameSettings& settings, bool hasPicture);
 
+// Where item n lies, as the voice and the screen reader say it after the
+// item: "on red", "on red with stripes".
+QString GroundPhrase(int item, const GameSettings& settings);
+
 // Item n's letter as the voice says it: "B", or a spelling a speech engine
 // reads as the letter's name where it would read the letter as a word (the
 // English "A", which engines read as the article).

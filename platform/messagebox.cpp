@@ -95,8 +95,26 @@ QIcon IconOf(TMsgDlgType type)
     return QuestionIcon();
 }
 
+}  // namespace
+
+int TitleBarWidth(const QWidget& box)
+{
+    // The window manager draws the title, often in bold, between the title
+    // bar's buttons (close, and often minimise and maximise) and its margins;
+    // which font and how many buttons it has no program can ask, so this
+    // takes the box's font in bold and room for four buttons of its height.
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics m(bold);
+    return m.horizontalAdvance(box.windowTitle()) + 4 * (m.height() + 8) + 16;
+}
+
+namespace {
+
 // A box whose icon is drawn for the screen it comes up on, known once it is
-// shown.
+// shown, and that is at least as wide as its title: QMessageBox sizes itself
+// to its text alone when it is shown, and a short text ("All done!") under a
+// longer title left the title cut short by the window manager.
 class DrawnIconBox : public QMessageBox {
 public:
     DrawnIconBox(QWidget* parent, TMsgDlgType type) : QMessageBox(parent), icon_(IconOf(type)) { SetIcon(); }
@@ -106,7 +124,14 @@ protected:
     {
         if (e->type() == QEvent::Show && iconPixmap().devicePixelRatio() != devicePixelRatioF())
             SetIcon();
-        return QMessageBox::event(e);
+        const bool handled = QMessageBox::event(e);
+        // QMessageBox fixes its size on these; the title's width goes on top.
+        if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) {
+            const int title = TitleBarWidth(*this);
+            if (width() < title)
+                setFixedWidth(title);
+        }
+        return handled;
     }
 
 private:

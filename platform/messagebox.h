@@ -30,6 +30,10 @@ int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 // The same box with a title of its own, such as the program's.
 int MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
+// The width a box's title needs in its title bar: the title, in bold, and
+// the title bar's buttons. A real box is never narrower.
+int TitleBarWidth(const QWidget& box);
+
 // Replaces every box until cleared with an empty function.
 using MessageHook = std::function<int(const MessageRequest&)>;
 void SetMessageHook(MessageHook hook);

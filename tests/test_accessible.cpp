@@ -123,7 +123,7 @@ private slots:
         QTest::newRow("letter, number, colour")
             << int(cellShown) << 2 << QByteArray("CLN") << 0 << "letter C, number 2, on red";
         QTest::newRow("picture on hatched colour")
-            << int(cellShown) << 2 << QByteArray("CP") << 5 << "strawberry, on red, hatched";
+            << int(cellShown) << 2 << QByteArray("CP") << 5 << "strawberry, on red with stripes";
         QTest::newRow("nothing shown") << int(cellShown) << 2 << QByteArray("") << 0 << "blank";
     }
     void squareNames()

@@ -74,8 +74,8 @@ private slots:
         QCOMPARE(events.count(QStringLiteral("Speaking")), 2);
         QVERIFY(f.shown.empty());
         const QStringList said = speechLog.filter(QRegularExpression(QStringLiteral("^say ")));
-        QCOMPARE(said,
-                 QStringList({QStringLiteral("say Find the letter C."), QStringLiteral("say That is the letter A.")}));
+        QCOMPARE(said, QStringList(
+                           {QStringLiteral("say Find the letter C."), QStringLiteral("say That is the letter eigh.")}));
         QVERIFY2(!speechLog.filter(QRegularExpression(QStringLiteral("^engine flite voice \\S+ locale en_"))).isEmpty(),
                  qPrintable(speechLog.join(QLatin1Char('\n'))));
     }

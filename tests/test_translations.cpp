@@ -20,6 +20,8 @@
 
 #include "app/translations.h"
 #include "formfixture.h"
+#include "model/spokenprompts.h"
+#include "platform/messagebox.h"
 #include "platform/stringgrid.h"
 
 using namespace pairlark;
@@ -312,6 +314,10 @@ private slots:
             // The game's description (the releases' notes stay English).
             const QString about = m.left(m.indexOf(QStringLiteral("<releases>")));
             QCOMPARE(about.count(QStringLiteral("<p xml:lang=\"%1\">").arg(lang)), about.count(QStringLiteral("<p>")));
+            // The words a software centre finds it by, and what its pictures show.
+            QVERIFY2(m.contains(QStringLiteral("<keyword xml:lang=\"%1\">").arg(lang)), qPrintable(lang));
+            QCOMPARE(m.count(QStringLiteral("<caption xml:lang=\"%1\">").arg(lang)),
+                     m.count(QStringLiteral("<caption>")));
         }
     }
 
@@ -328,6 +334,45 @@ private slots:
         const GameTranslations t{QLocale(locale)};
         QCOMPARE(t.Language(), QString());
         QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "&New game"), QStringLiteral("&New game"));
+    }
+
+    void theDesktopsListIsTakenInOrder_data()
+    {
+        QTest::addColumn<QStringList>("wanted");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+        QTest::newRow("English first") << QStringList{"en-GB", "en", "de"} << "";
+        QTest::newRow("English alone") << QStringList{"en"} << "";
+        QTest::newRow("English after French") << QStringList{"fr-CA", "en", "de"} << "fr";
+        QTest::newRow("another region") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("the region asked for") << QStringList{"pt-BR", "pt"} << "pt_BR";
+        QTest::newRow("another region before the next language") << QStringList{"pt-PT", "de"} << "pt_BR";
+        QTest::newRow("a language the game lacks, then one it has") << QStringList{"sv-SE", "sv", "da"} << "da";
+        QTest::newRow("none") << QStringList{"sv-SE", "fi"} << "";
+        QTest::newRow("C") << QStringList{"C"} << "";
+        QTest::newRow("a script") << QStringList{"sr-Latn-RS", "nl-BE"} << "nl";
+    }
+    void theDesktopsListIsTakenInOrder()
+    {
+        QFETCH(QStringList, wanted);
+        QFETCH(QString, chosen);
+        QCOMPARE(ChooseGameLanguage(wanted, GameLanguages()), chosen);
+    }
+
+    // Run by CTest with LANGUAGE as a desktop's list: the program follows it.
+    void theDesktopsListChoosesTheLanguage()
+    {
+        const QHash<QByteArray, QString> expected{{"en_GB:de", QString()},
+                                                  {"en:fr", QString()},
+                                                  {"pt_PT", QStringLiteral("pt_BR")},
+                                                  {"sv:nl", QStringLiteral("nl")}};
+        const QByteArray asked = qgetenv("LANGUAGE");
+        if (!expected.contains(asked))
+            QSKIP("run with LANGUAGE=en_GB:de, en:fr, pt_PT or sv:nl");
+        const GameTranslations t;
+        QCOMPARE(t.Language(), expected.value(asked));
+        QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "&New game") == QStringLiteral("&New game"),
+                 expected.value(asked).isEmpty());
     }
 
     void qtSpeaksTheGamesLanguage()
@@ -359,7 +404,7 @@ private slots:
             shown << b->text();
         QCOMPARE(shown, buttons);
         QCOMPARE(f.dlgColors->windowTitle(),
-                 german ? QStringLiteral("Pairlark einstellen") : QStringLiteral("Pairlark Setup"));
+                 german ? QStringLiteral("Pairlark-Optionen") : QStringLiteral("Pairlark Setup"));
         QStringList captions;
         for (auto* g : f.dlgColors->findChildren<QGroupBox*>())
             captions << g->title();
@@ -426,6 +471,46 @@ private slots:
         FormFixture f;
         const QStringList bad = Overflows(ShowWindows(f));
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+    }
+
+    void everyBoxIsAsWideAsItsTitle_data() { everyTextFitsItsControl_data(); }
+    void everyBoxIsAsWideAsItsTitle()
+    {
+        QFETCH(QString, language);
+        const GameTranslations t{QLocale(language.isEmpty() ? QStringLiteral("C") : language)};
+        QCOMPARE(t.Language(), language);
+        SetMessageHook({});
+        // The shortest texts under each kind's title: "All done!" under
+        // "Information" left the window manager room for "I…" alone.
+        const struct {
+            QString text;
+            TMsgDlgType type;
+            TMsgDlgButtons buttons;
+        } boxes[] = {
+            {AllDoneText(), TMsgDlgType::Information, TMsgDlgButtons::Ok},
+            {GameStoppedText(), TMsgDlgType::Error, TMsgDlgButtons::Ok},
+            {QCoreApplication::translate("pairlark::TGameForm", "Exit Pairlark?"), TMsgDlgType::Confirmation,
+             TMsgDlgButtons::YesNo},
+        };
+        for (const auto& b : boxes) {
+            QString title;
+            int width = 0, needed = 0, titleText = 0;
+            FormFixture::AnswerNextModal([&](QWidget* w) {
+                title = w->windowTitle();
+                width = w->width();
+                needed = TitleBarWidth(*w);
+                QFont bold = w->font();
+                bold.setBold(true);
+                titleText = QFontMetrics(bold).horizontalAdvance(title);
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+            MessageDlg(b.text, b.type, b.buttons);
+            QVERIFY(!title.isEmpty());
+            // The title in bold and the title bar's buttons beside it.
+            QVERIFY2(needed > titleText + 60, qPrintable(title));
+            QVERIFY2(width >= needed,
+                     qPrintable(QStringLiteral("%1: %2 wide, needs %3").arg(title).arg(width).arg(needed)));
+        }
     }
 
     void noTextEscapesTranslation()

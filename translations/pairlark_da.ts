@@ -19,6 +19,11 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Uventet argument »%1«.</translation>
     </message>
+    <message>
+        <source>pairlark: %1</source>
+        <comment>a refused command line: %1 is why, one sentence</comment>
+        <translation>pairlark: %1</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -1738,25 +1743,8 @@ Sorry, but you cannot beat the best score!</source>
         <translation>%1, stribet</translation>
     </message>
     <message>
-        <source>%1, on %2</source>
-        <comment>a picture on a colour</comment>
-        <translation>%1 på %2</translation>
-    </message>
-    <message>
-        <source>letter %1, number %2, on %3</source>
-        <translation>bogstav %1, tal %2, på %3</translation>
-    </message>
-    <message>
         <source>letter %1, number %2</source>
         <translation>bogstav %1, tal %2</translation>
-    </message>
-    <message>
-        <source>letter %1, on %2</source>
-        <translation>bogstav %1, på %2</translation>
-    </message>
-    <message>
-        <source>number %1, on %2</source>
-        <translation>tal %1, på %2</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -1786,6 +1774,26 @@ Sorry, but you cannot beat the best score!</source>
         <source>%1, %2</source>
         <comment>a picture, then its letter or number</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, %3</source>
+        <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>bogstav %1, tal %2, %3</translation>
+    </message>
+    <message>
+        <source>letter %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>bogstav %1, %2</translation>
+    </message>
+    <message>
+        <source>number %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>tal %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1836,7 +1844,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>light orange</source>
-        <translation>lys orange</translation>
+        <translation>lyseorange</translation>
     </message>
     <message>
         <source>olive</source>
@@ -1864,7 +1872,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>bright green</source>
-        <translation>klar grøn</translation>
+        <translation>knaldgrøn</translation>
     </message>
     <message>
         <source>light green</source>
@@ -1880,7 +1888,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>light teal</source>
-        <translation>lys blågrøn</translation>
+        <translation>lyseblågrøn</translation>
     </message>
     <message>
         <source>aqua</source>
@@ -2158,7 +2166,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Fund:</translation>
+        <translation>Fundet:</translation>
     </message>
     <message>
         <source>Tries:</source>
@@ -2239,7 +2247,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Setup</source>
-        <translation>Indstil</translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
@@ -2289,7 +2297,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Pairlark Setup</source>
-        <translation>Indstil Pairlark</translation>
+        <translation>Indstillinger for Pairlark</translation>
     </message>
     <message>
         <source>Grid size</source>
@@ -2369,7 +2377,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Fyldt</translation>
+        <translation>Ensfarvet</translation>
     </message>
     <message>
         <source>Hatch</source>

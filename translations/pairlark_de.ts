@@ -19,6 +19,11 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>pairlark: %1</source>
+        <comment>a refused command line: %1 is why, one sentence</comment>
+        <translation>pairlark: %1</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -1738,25 +1743,8 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <translation>%1, gestreift</translation>
     </message>
     <message>
-        <source>%1, on %2</source>
-        <comment>a picture on a colour</comment>
-        <translation>%1 auf %2</translation>
-    </message>
-    <message>
-        <source>letter %1, number %2, on %3</source>
-        <translation>Buchstabe %1, Zahl %2, auf %3</translation>
-    </message>
-    <message>
         <source>letter %1, number %2</source>
         <translation>Buchstabe %1, Zahl %2</translation>
-    </message>
-    <message>
-        <source>letter %1, on %2</source>
-        <translation>Buchstabe %1, auf %2</translation>
-    </message>
-    <message>
-        <source>number %1, on %2</source>
-        <translation>Zahl %1, auf %2</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -1786,6 +1774,26 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>%1, %2</source>
         <comment>a picture, then its letter or number</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, %3</source>
+        <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Buchstabe %1, Zahl %2, %3</translation>
+    </message>
+    <message>
+        <source>letter %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Buchstabe %1, %2</translation>
+    </message>
+    <message>
+        <source>number %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Zahl %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2091,7 +2099,7 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation>Sie würde größer als 16 MB, mehr, als das Spiel liest, und bleibt darum, wie sie ist.</translation>
+        <translation>Sie würde größer als 16 MB werden, mehr, als das Spiel liest, und bleibt darum, wie sie ist.</translation>
     </message>
 </context>
 <context>
@@ -2158,7 +2166,7 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Funde:</translation>
+        <translation>Gefunden:</translation>
     </message>
     <message>
         <source>Tries:</source>
@@ -2289,7 +2297,7 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
     <message>
         <source>Pairlark Setup</source>
-        <translation>Pairlark einstellen</translation>
+        <translation>Pairlark-Optionen</translation>
     </message>
     <message>
         <source>Grid size</source>
@@ -2369,7 +2377,7 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Voll</translation>
+        <translation>Einfarbig</translation>
     </message>
     <message>
         <source>Hatch</source>

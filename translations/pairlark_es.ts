@@ -19,6 +19,11 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>pairlark: %1</source>
+        <comment>a refused command line: %1 is why, one sentence</comment>
+        <translation>pairlark: %1</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -1604,7 +1609,7 @@
     <message>
         <source>Game stopped! <byte value="xd"/>
 Sorry, but you cannot beat the best score!</source>
-        <translation>¡Partida parada! <byte value="xd"/>
+        <translation>¡Fin de la partida! <byte value="xd"/>
 ¡Lo siento, ya no puedes batir el récord!</translation>
     </message>
     <message>
@@ -1738,25 +1743,8 @@ Sorry, but you cannot beat the best score!</source>
         <translation>%1, a rayas</translation>
     </message>
     <message>
-        <source>%1, on %2</source>
-        <comment>a picture on a colour</comment>
-        <translation>%1 sobre %2</translation>
-    </message>
-    <message>
-        <source>letter %1, number %2, on %3</source>
-        <translation>letra %1, número %2, sobre %3</translation>
-    </message>
-    <message>
         <source>letter %1, number %2</source>
         <translation>letra %1, número %2</translation>
-    </message>
-    <message>
-        <source>letter %1, on %2</source>
-        <translation>letra %1, sobre %2</translation>
-    </message>
-    <message>
-        <source>number %1, on %2</source>
-        <translation>número %1, sobre %2</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -1786,6 +1774,26 @@ Sorry, but you cannot beat the best score!</source>
         <source>%1, %2</source>
         <comment>a picture, then its letter or number</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, %3</source>
+        <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>letra %1, número %2, %3</translation>
+    </message>
+    <message>
+        <source>letter %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>letra %1, %2</translation>
+    </message>
+    <message>
+        <source>number %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>número %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2158,11 +2166,11 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Bien:</translation>
+        <translation>Aciertos:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Tiros:</translation>
+        <translation>Intentos:</translation>
     </message>
     <message>
         <source>Best score:</source>
@@ -2204,15 +2212,15 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Tries: %1. The best score can no longer be beaten.</source>
-        <translation>Tiros: %1. Ya no se puede batir el récord.</translation>
+        <translation>Intentos: %1. Ya no se puede batir el récord.</translation>
     </message>
     <message>
         <source>%1 found. Find: %2</source>
-        <translation>Encontrado: %1. Busca: %2</translation>
+        <translation>Aciertos: %1. Busca: %2</translation>
     </message>
     <message>
         <source>%1 found.</source>
-        <translation>Encontrado: %1.</translation>
+        <translation>Aciertos: %1.</translation>
     </message>
 </context>
 <context>
@@ -2223,7 +2231,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation>Cada casilla del tablero esconde un dibujo, un color, una letra o un número. El recuadro de debajo de «Busca:» muestra lo que hay que buscar. Haz clic en una casilla para destaparla: si tiene lo que muestra el recuadro, la has encontrado y el recuadro muestra lo siguiente que hay que buscar. Cada casilla que destapas cuenta como un tiro. El número de tiros se pone rojo en cuanto ya no se puede batir el récord.</translation>
+        <translation>Cada casilla del tablero esconde un dibujo, un color, una letra o un número. El recuadro de debajo de «Busca:» muestra lo que hay que buscar. Haz clic en una casilla para destaparla: si tiene lo que muestra el recuadro, la has encontrado y el recuadro muestra lo siguiente que hay que buscar. Cada casilla que destapas cuenta como un intento. El número de intentos se pone rojo en cuanto ya no se puede batir el récord.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -2251,7 +2259,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation>El menor número de tiros de cada tamaño de tablero se guarda como récord, con el nombre de quien lo hizo; «Récords...» los muestra. Los ajustes y los récords se guardan en el archivo %1.</translation>
+        <translation>El menor número de intentos de cada tamaño de tablero se guarda como récord, con el nombre de quien lo hizo; «Récords...» los muestra. Los ajustes y los récords se guardan en el archivo %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>

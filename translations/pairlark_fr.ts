@@ -19,6 +19,11 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>pairlark: %1</source>
+        <comment>a refused command line: %1 is why, one sentence</comment>
+        <translation>pairlark&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -1738,25 +1743,8 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <translation>%1, rayé</translation>
     </message>
     <message>
-        <source>%1, on %2</source>
-        <comment>a picture on a colour</comment>
-        <translation>%1 sur fond %2</translation>
-    </message>
-    <message>
-        <source>letter %1, number %2, on %3</source>
-        <translation>lettre %1, nombre %2, sur fond %3</translation>
-    </message>
-    <message>
         <source>letter %1, number %2</source>
         <translation>lettre %1, nombre %2</translation>
-    </message>
-    <message>
-        <source>letter %1, on %2</source>
-        <translation>lettre %1, sur fond %2</translation>
-    </message>
-    <message>
-        <source>number %1, on %2</source>
-        <translation>nombre %1, sur fond %2</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -1786,6 +1774,26 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>%1, %2</source>
         <comment>a picture, then its letter or number</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, %3</source>
+        <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>lettre %1, nombre %2, %3</translation>
+    </message>
+    <message>
+        <source>letter %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>lettre %1, %2</translation>
+    </message>
+    <message>
+        <source>number %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>nombre %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1912,7 +1920,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>dusty blue</source>
-        <translation>bleu gris</translation>
+        <translation>bleu-gris</translation>
     </message>
     <message>
         <source>lavender</source>
@@ -2158,15 +2166,15 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Bons</translation>
+        <translation>Trouvés&#xa0;:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Clics</translation>
+        <translation>Essais&#xa0;:</translation>
     </message>
     <message>
         <source>Best score:</source>
-        <translation>Record</translation>
+        <translation>Record&#xa0;:</translation>
     </message>
     <message>
         <source>the best score can no longer be beaten</source>
@@ -2204,15 +2212,15 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>Tries: %1. The best score can no longer be beaten.</source>
-        <translation>Clics&#xa0;: %1. Le record ne peut plus être battu.</translation>
+        <translation>Essais&#xa0;: %1. Le record ne peut plus être battu.</translation>
     </message>
     <message>
         <source>%1 found. Find: %2</source>
-        <translation>Trouvé&#xa0;: %1. Trouve&#xa0;: %2</translation>
+        <translation>Trouvés&#xa0;: %1. Trouve&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 found.</source>
-        <translation>Trouvé&#xa0;: %1.</translation>
+        <translation>Trouvés&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -2223,7 +2231,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation>Chaque case du plateau cache une image, une couleur, une lettre ou un nombre. Le cadre sous «&#xa0;Trouve&#xa0;:&#xa0;» montre ce qu’il faut chercher. Clique sur une case pour la retourner&#xa0;: si elle cache ce que montre le cadre, tu l’as trouvée, et le cadre montre la chose suivante à trouver. Chaque case retournée compte pour un clic. Le nombre de clics devient rouge dès que le record ne peut plus être battu.</translation>
+        <translation>Chaque case du plateau cache une image, une couleur, une lettre ou un nombre. Le cadre sous «&#xa0;Trouve&#xa0;:&#xa0;» montre ce qu’il faut chercher. Clique sur une case pour la retourner&#xa0;: si elle cache ce que montre le cadre, tu l’as trouvée, et le cadre montre la chose suivante à trouver. Chaque case retournée compte pour un essai. Le nombre d’essais devient rouge dès que le record ne peut plus être battu.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -2251,7 +2259,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation>Le plus petit nombre de clics pour chaque taille de plateau est gardé comme record, avec le nom du joueur&#xa0;; «&#xa0;Records...&#xa0;» les montre. Les réglages et les records sont gardés dans le fichier %1.</translation>
+        <translation>Le plus petit nombre d’essais pour chaque taille de plateau est gardé comme record, avec le nom du joueur&#xa0;; «&#xa0;Records...&#xa0;» les montre. Les réglages et les records sont gardés dans le fichier %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
@@ -2369,7 +2377,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Plein</translation>
+        <translation>Uni</translation>
     </message>
     <message>
         <source>Hatch</source>

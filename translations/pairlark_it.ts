@@ -19,6 +19,11 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
+    <message>
+        <source>pairlark: %1</source>
+        <comment>a refused command line: %1 is why, one sentence</comment>
+        <translation>pairlark: %1</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -1738,25 +1743,8 @@ Peccato, non puoi più battere il record!</translation>
         <translation>%1, a righe</translation>
     </message>
     <message>
-        <source>%1, on %2</source>
-        <comment>a picture on a colour</comment>
-        <translation>%1 su %2</translation>
-    </message>
-    <message>
-        <source>letter %1, number %2, on %3</source>
-        <translation>lettera %1, numero %2, su %3</translation>
-    </message>
-    <message>
         <source>letter %1, number %2</source>
         <translation>lettera %1, numero %2</translation>
-    </message>
-    <message>
-        <source>letter %1, on %2</source>
-        <translation>lettera %1, su %2</translation>
-    </message>
-    <message>
-        <source>number %1, on %2</source>
-        <translation>numero %1, su %2</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -1786,6 +1774,26 @@ Peccato, non puoi più battere il record!</translation>
         <source>%1, %2</source>
         <comment>a picture, then its letter or number</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, %3</source>
+        <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>lettera %1, numero %2, %3</translation>
+    </message>
+    <message>
+        <source>letter %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>lettera %1, %2</translation>
+    </message>
+    <message>
+        <source>number %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>numero %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2158,11 +2166,11 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Giusti:</translation>
+        <translation>Trovati:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Giri:</translation>
+        <translation>Tentativi:</translation>
     </message>
     <message>
         <source>Best score:</source>
@@ -2204,15 +2212,15 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Tries: %1. The best score can no longer be beaten.</source>
-        <translation>Giri: %1. Il record non si può più battere.</translation>
+        <translation>Tentativi: %1. Il record non si può più battere.</translation>
     </message>
     <message>
         <source>%1 found. Find: %2</source>
-        <translation>Trovato: %1. Trova: %2</translation>
+        <translation>Trovati: %1. Trova: %2</translation>
     </message>
     <message>
         <source>%1 found.</source>
-        <translation>Trovato: %1.</translation>
+        <translation>Trovati: %1.</translation>
     </message>
 </context>
 <context>
@@ -2223,7 +2231,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation>Ogni casella del tabellone nasconde una figura, un colore, una lettera o un numero. Il riquadro sotto «Trova:» mostra che cosa cercare. Fai clic su una casella per scoprirla: se contiene quello che mostra il riquadro, l’hai trovata e il riquadro mostra la prossima cosa da trovare. Ogni casella scoperta conta come un giro. Il numero dei giri diventa rosso appena il record non si può più battere.</translation>
+        <translation>Ogni casella del tabellone nasconde una figura, un colore, una lettera o un numero. Il riquadro sotto «Trova:» mostra che cosa cercare. Fai clic su una casella per scoprirla: se contiene quello che mostra il riquadro, l’hai trovata e il riquadro mostra la prossima cosa da trovare. Ogni casella scoperta conta come un tentativo. Il numero dei tentativi diventa rosso appena il record non si può più battere.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -2243,7 +2251,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>&quot;Setup...&quot; chooses the board&apos;s width and height, 2 to 5 squares each, and what the squares show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid changes that item&apos;s colour or fill. &quot;Stop game if best score can&apos;t be beat&quot; ends a game as soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; Cancel or Esc changes nothing.</source>
-        <translation>«Opzioni...» sceglie la larghezza e l’altezza del tabellone, da 2 a 5 caselle ciascuna, e che cosa mostrano le caselle: colori, figure, lettere o numeri. Con i colori attivi, un clic su una figura della sua griglia ne cambia il colore o il riempimento. «Fermati se il record non si può battere» termina la partita appena il record non si può più battere. OK tiene le scelte e comincia una nuova partita; Annulla o Esc non cambia niente.</translation>
+        <translation>«Opzioni...» sceglie la larghezza e l’altezza del tabellone, da 2 a 5 caselle ciascuna, e che cosa mostrano le caselle: colori, figure, lettere o numeri. Con i colori attivi, un clic su una figura della sua griglia ne cambia il colore o il riempimento. «Termina se il record non si batte più» termina la partita appena il record non si può più battere. OK tiene le scelte e comincia una nuova partita; Annulla o Esc non cambia niente.</translation>
     </message>
     <message>
         <source>Scores</source>
@@ -2251,7 +2259,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation>Il numero più piccolo di giri per ogni misura del tabellone resta come record, con il nome di chi l’ha fatto; «Record...» li mostra. Le opzioni e i record sono salvati nel file %1.</translation>
+        <translation>Il numero più piccolo di tentativi per ogni misura del tabellone resta come record, con il nome di chi l’ha fatto; «Record...» li mostra. Le impostazioni e i record sono salvati nel file %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
@@ -2293,7 +2301,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Grid size</source>
-        <translation>Tabellone</translation>
+        <translation>Misura del tabellone</translation>
     </message>
     <message>
         <source>Selects how many squares wide the board will be</source>
@@ -2361,7 +2369,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Stop game if best score can&apos;t be beat</source>
-        <translation>Fermati se il record non si può battere</translation>
+        <translation>Termina se il record non si batte più</translation>
     </message>
     <message>
         <source>If you check this, you have to beat the best score or else you&apos;ll get shut down!</source>
@@ -2369,7 +2377,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Pieno</translation>
+        <translation>Tinta unita</translation>
     </message>
     <message>
         <source>Hatch</source>
@@ -2377,7 +2385,7 @@ Peccato, non puoi più battere il record!</translation>
     </message>
     <message>
         <source>&amp;Stop game if best score can&apos;t be beat</source>
-        <translation>&amp;Fermati se il record non si può battere</translation>
+        <translation>&amp;Termina se il record non si batte più</translation>
     </message>
     <message>
         <source>Color...</source>

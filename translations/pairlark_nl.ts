@@ -19,6 +19,11 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Onverwacht argument ‘%1’.</translation>
     </message>
+    <message>
+        <source>pairlark: %1</source>
+        <comment>a refused command line: %1 is why, one sentence</comment>
+        <translation>pairlark: %1</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -1738,25 +1743,8 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <translation>%1, gestreept</translation>
     </message>
     <message>
-        <source>%1, on %2</source>
-        <comment>a picture on a colour</comment>
-        <translation>%1 op %2</translation>
-    </message>
-    <message>
-        <source>letter %1, number %2, on %3</source>
-        <translation>letter %1, getal %2, op %3</translation>
-    </message>
-    <message>
         <source>letter %1, number %2</source>
         <translation>letter %1, getal %2</translation>
-    </message>
-    <message>
-        <source>letter %1, on %2</source>
-        <translation>letter %1, op %2</translation>
-    </message>
-    <message>
-        <source>number %1, on %2</source>
-        <translation>getal %1, op %2</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -1786,6 +1774,26 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>%1, %2</source>
         <comment>a picture, then its letter or number</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, %3</source>
+        <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>letter %1, getal %2, %3</translation>
+    </message>
+    <message>
+        <source>letter %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>letter %1, %2</translation>
+    </message>
+    <message>
+        <source>number %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>getal %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1880,7 +1888,7 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
     <message>
         <source>light teal</source>
-        <translation>licht blauwgroen</translation>
+        <translation>lichtblauwgroen</translation>
     </message>
     <message>
         <source>aqua</source>
@@ -2158,11 +2166,11 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Goed:</translation>
+        <translation>Gevonden:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Kliks:</translation>
+        <translation>Beurten:</translation>
     </message>
     <message>
         <source>Best score:</source>
@@ -2204,7 +2212,7 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
     <message>
         <source>Tries: %1. The best score can no longer be beaten.</source>
-        <translation>Kliks: %1. Het record is niet meer te verbeteren.</translation>
+        <translation>Beurten: %1. Het record is niet meer te verbeteren.</translation>
     </message>
     <message>
         <source>%1 found. Find: %2</source>
@@ -2223,7 +2231,7 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation>Elk vakje van het bord verstopt een plaatje, een kleur, een letter of een getal. Het vlak onder ‘Zoek:’ laat zien wat je moet zoeken. Klik op een vakje om het open te maken: zit daaronder wat het vlak laat zien, dan heb je het gevonden en laat het vlak zien wat je daarna moet zoeken. Elk vakje dat je openmaakt, telt als een klik. Het aantal kliks wordt rood zodra het record niet meer te verbeteren is.</translation>
+        <translation>Elk vakje van het bord verstopt een plaatje, een kleur, een letter of een getal. Het vlak onder ‘Zoek:’ laat zien wat je moet zoeken. Klik op een vakje om het open te maken: zit daaronder wat het vlak laat zien, dan heb je het gevonden en laat het vlak zien wat je daarna moet zoeken. Elk vakje dat je openmaakt, telt als een beurt. Het aantal beurten wordt rood zodra het record niet meer te verbeteren is.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -2251,7 +2259,7 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation>Het kleinste aantal kliks voor elke bordgrootte blijft bewaard als record, met de naam van de speler; ‘Records...’ laat ze zien. De instellingen en de records staan in het bestand %1.</translation>
+        <translation>Het kleinste aantal beurten voor elke bordgrootte blijft bewaard als record, met de naam van de speler; ‘Records...’ laat ze zien. De instellingen en de records staan in het bestand %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
@@ -2369,7 +2377,7 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Vol</translation>
+        <translation>Effen</translation>
     </message>
     <message>
         <source>Hatch</source>

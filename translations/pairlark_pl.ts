@@ -19,6 +19,11 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
+    <message>
+        <source>pairlark: %1</source>
+        <comment>a refused command line: %1 is why, one sentence</comment>
+        <translation>pairlark: %1</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -1738,25 +1743,8 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <translation>%1, w paski</translation>
     </message>
     <message>
-        <source>%1, on %2</source>
-        <comment>a picture on a colour</comment>
-        <translation>%1 na tle: %2</translation>
-    </message>
-    <message>
-        <source>letter %1, number %2, on %3</source>
-        <translation>litera %1, liczba %2, na tle: %3</translation>
-    </message>
-    <message>
         <source>letter %1, number %2</source>
         <translation>litera %1, liczba %2</translation>
-    </message>
-    <message>
-        <source>letter %1, on %2</source>
-        <translation>litera %1, na tle: %2</translation>
-    </message>
-    <message>
-        <source>number %1, on %2</source>
-        <translation>liczba %1, na tle: %2</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -1786,6 +1774,26 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>%1, %2</source>
         <comment>a picture, then its letter or number</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, %3</source>
+        <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>litera %1, liczba %2, %3</translation>
+    </message>
+    <message>
+        <source>letter %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>litera %1, %2</translation>
+    </message>
+    <message>
+        <source>number %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>liczba %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1924,7 +1932,7 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation>amarantowy</translation>
+        <translation>fuksjowy</translation>
     </message>
 </context>
 <context>
@@ -2122,7 +2130,7 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
     <message>
         <source>Free software: GPL-3.0-or-later</source>
-        <translation>Wolny program: GPL-3.0-or-later</translation>
+        <translation>Wolna licencja: GPL-3.0-or-later</translation>
     </message>
     <message>
         <source>Runs on Qt %1</source>
@@ -2158,11 +2166,11 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Dobre:</translation>
+        <translation>Znalezione:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Kliki:</translation>
+        <translation>Próby:</translation>
     </message>
     <message>
         <source>Best score:</source>
@@ -2204,7 +2212,7 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
     <message>
         <source>Tries: %1. The best score can no longer be beaten.</source>
-        <translation>Kliki: %1. Rekordu nie da się już pobić.</translation>
+        <translation>Próby: %1. Rekordu nie da się już pobić.</translation>
     </message>
     <message>
         <source>%1 found. Find: %2</source>
@@ -2223,7 +2231,7 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation>Każde pole planszy ukrywa obrazek, kolor, literę albo liczbę. Okienko pod napisem „Znajdź:” pokazuje, czego szukać. Kliknij pole, żeby je odkryć: jeśli kryje to, co pokazuje okienko, rzecz jest znaleziona, a okienko pokazuje następną rzecz do znalezienia. Każde odkrycie liczy się jako jeden klik. Liczba klików robi się czerwona, gdy tylko rekordu nie da się już pobić.</translation>
+        <translation>Każde pole planszy ukrywa obrazek, kolor, literę albo liczbę. Okienko pod napisem „Znajdź:” pokazuje, czego szukać. Kliknij pole, żeby je odkryć: jeśli kryje to, co pokazuje okienko, rzecz jest znaleziona, a okienko pokazuje następną rzecz do znalezienia. Każde odkrycie liczy się jako jedna próba. Liczba prób robi się czerwona, gdy tylko rekordu nie da się już pobić.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -2251,7 +2259,7 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation>Najmniejsza liczba klików dla każdego rozmiaru planszy zostaje zapisana jako rekord, razem z imieniem gracza; przycisk „Rekordy...” je pokazuje. Ustawienia i rekordy są zapisane w pliku %1.</translation>
+        <translation>Najmniejsza liczba prób dla każdego rozmiaru planszy zostaje zapisana jako rekord, razem z imieniem gracza; przycisk „Rekordy...” je pokazuje. Ustawienia i rekordy są zapisane w pliku %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
@@ -2369,7 +2377,7 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Pełny</translation>
+        <translation>Jednolity</translation>
     </message>
     <message>
         <source>Hatch</source>
@@ -2400,7 +2408,7 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation>Plan</translation>
+        <translation>Wymiar</translation>
     </message>
     <message>
         <source>Squares</source>

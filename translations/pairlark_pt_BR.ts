@@ -19,6 +19,11 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
+    <message>
+        <source>pairlark: %1</source>
+        <comment>a refused command line: %1 is why, one sentence</comment>
+        <translation>pairlark: %1</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -1604,7 +1609,7 @@
     <message>
         <source>Game stopped! <byte value="xd"/>
 Sorry, but you cannot beat the best score!</source>
-        <translation>Jogo parado! <byte value="xd"/>
+        <translation>Fim de jogo! <byte value="xd"/>
 Que pena, não dá mais para bater o recorde!</translation>
     </message>
     <message>
@@ -1738,25 +1743,8 @@ Que pena, não dá mais para bater o recorde!</translation>
         <translation>%1, listrado</translation>
     </message>
     <message>
-        <source>%1, on %2</source>
-        <comment>a picture on a colour</comment>
-        <translation>%1 no fundo %2</translation>
-    </message>
-    <message>
-        <source>letter %1, number %2, on %3</source>
-        <translation>letra %1, número %2, no fundo %3</translation>
-    </message>
-    <message>
         <source>letter %1, number %2</source>
         <translation>letra %1, número %2</translation>
-    </message>
-    <message>
-        <source>letter %1, on %2</source>
-        <translation>letra %1, no fundo %2</translation>
-    </message>
-    <message>
-        <source>number %1, on %2</source>
-        <translation>número %1, no fundo %2</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -1786,6 +1774,26 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>%1, %2</source>
         <comment>a picture, then its letter or number</comment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, %3</source>
+        <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>letra %1, número %2, %3</translation>
+    </message>
+    <message>
+        <source>letter %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>letra %1, %2</translation>
+    </message>
+    <message>
+        <source>number %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>número %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2158,11 +2166,11 @@ Que pena, não dá mais para bater o recorde!</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Achei:</translation>
+        <translation>Achados:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Vez:</translation>
+        <translation>Tentativas:</translation>
     </message>
     <message>
         <source>Best score:</source>
@@ -2208,11 +2216,11 @@ Que pena, não dá mais para bater o recorde!</translation>
     </message>
     <message>
         <source>%1 found. Find: %2</source>
-        <translation>Achado: %1. Ache: %2</translation>
+        <translation>Achados: %1. Ache: %2</translation>
     </message>
     <message>
         <source>%1 found.</source>
-        <translation>Achado: %1.</translation>
+        <translation>Achados: %1.</translation>
     </message>
 </context>
 <context>
@@ -2223,7 +2231,7 @@ Que pena, não dá mais para bater o recorde!</translation>
     </message>
     <message>
         <source>Each square of the board hides a picture, a colour, a letter or a number. The panel under &quot;Find:&quot; shows what to look for. Click a square to uncover it: if it holds what the panel shows, it is found and the panel shows the next thing to find. Every uncovering counts as a try. The tries count turns red as soon as the best score can no longer be beaten.</source>
-        <translation>Cada casa do tabuleiro esconde uma figura, uma cor, uma letra ou um número. O quadro embaixo de “Ache:” mostra o que procurar. Clique numa casa para desvirá-la: se ela tiver o que o quadro mostra, você achou, e o quadro mostra a próxima coisa para achar. Cada casa desvirada conta como uma vez. O número de vezes fica vermelho assim que não dá mais para bater o recorde.</translation>
+        <translation>Cada casa do tabuleiro esconde uma figura, uma cor, uma letra ou um número. O quadro embaixo de “Ache:” mostra o que procurar. Clique numa casa para desvirá-la: se ela tiver o que o quadro mostra, você achou, e o quadro mostra a próxima coisa para achar. Cada casa desvirada conta como uma tentativa. O número de tentativas fica vermelho assim que não dá mais para bater o recorde.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -2251,7 +2259,7 @@ Que pena, não dá mais para bater o recorde!</translation>
     </message>
     <message>
         <source>The fewest tries for each board size is kept as the best score, with the player&apos;s name; &quot;Scores...&quot; shows them. The settings and the scores are kept in the file %1.</source>
-        <translation>O menor número de vezes para cada tamanho de tabuleiro fica guardado como recorde, com o nome de quem jogou; “Recordes...” mostra os recordes. As opções e os recordes ficam guardados no arquivo %1.</translation>
+        <translation>O menor número de tentativas para cada tamanho de tabuleiro fica guardado como recorde, com o nome de quem jogou; “Recordes...” mostra os recordes. As configurações e os recordes ficam guardados no arquivo %1.</translation>
     </message>
     <message>
         <source>Pairlark Help</source>
@@ -2369,7 +2377,7 @@ Que pena, não dá mais para bater o recorde!</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Sólido</translation>
+        <translation>Liso</translation>
     </message>
     <message>
         <source>Hatch</source>
@@ -2400,7 +2408,7 @@ Que pena, não dá mais para bater o recorde!</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation>Grade</translation>
+        <translation>Medida</translation>
     </message>
     <message>
         <source>Squares</source>

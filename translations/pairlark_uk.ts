@@ -19,6 +19,11 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Невідомий аргумент «%1».</translation>
     </message>
+    <message>
+        <source>pairlark: %1</source>
+        <comment>a refused command line: %1 is why, one sentence</comment>
+        <translation>pairlark: %1</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -1738,20 +1743,8 @@ Sorry, but you cannot beat the best score!</source>
         <translation>%1 у смужку</translation>
     </message>
     <message>
-        <source>letter %1, number %2, on %3</source>
-        <translation>літера %1, число %2, фон %3</translation>
-    </message>
-    <message>
         <source>letter %1, number %2</source>
         <translation>літера %1, число %2</translation>
-    </message>
-    <message>
-        <source>letter %1, on %2</source>
-        <translation>літера %1, фон %2</translation>
-    </message>
-    <message>
-        <source>number %1, on %2</source>
-        <translation>число %1, фон %2</translation>
     </message>
     <message>
         <source>letter %1</source>
@@ -1764,11 +1757,6 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>blank</source>
         <translation>порожньо</translation>
-    </message>
-    <message>
-        <source>%1, on %2</source>
-        <comment>a picture on a colour</comment>
-        <translation>%1, фон %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1786,6 +1774,26 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Find: %1</source>
         <translation>Знайди: %1</translation>
+    </message>
+    <message>
+        <source>letter %1, number %2, %3</source>
+        <comment>%3 is where they lie, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>літера %1, число %2, %3</translation>
+    </message>
+    <message>
+        <source>letter %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>літера %1 %2</translation>
+    </message>
+    <message>
+        <source>number %1, %2</source>
+        <comment>%2 is where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>число %1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a picture, then where it lies, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
