@@ -402,6 +402,22 @@ private slots:
         QCOMPARE(QCoreApplication::translate("pairlark::TGameForm", "&New game"), newGame);
     }
 
+    void qtSpeaksEveryGameLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& lang : GameLanguages())
+            QTest::newRow(qPrintable(lang)) << lang;
+    }
+    void qtSpeaksEveryGameLanguage()
+    {
+        // A language is only added where Debian ships Qt's own translation
+        // of it (qt6-translations-l10n): no Yes left in English beside the
+        // game's own texts (the Spanish and Italian No is "No").
+        QFETCH(QString, language);
+        const GameTranslations t{QLocale(language)};
+        QVERIFY2(QCoreApplication::translate("QPlatformTheme", "&Yes") != QLatin1String("&Yes"), qPrintable(language));
+    }
+
     // Run by CTest with LANGUAGE=de and with LANGUAGE=C: the language the
     // desktop asks for, as the program takes it at start, on the main
     // window's five buttons, in the setup dialog and on Exit's real box.
