@@ -147,10 +147,7 @@ TdlgSetup::TdlgSetup(GameSettings& settings, const PictureSet& pictures, QWidget
     grdPalette->OnCellName = [this](int c, int r) {
         const int n = c * kPaletteSide + r;
         GameSettings shown;
-        shown.ShowColors = content_.On(cbxColors);
-        shown.ShowLetters = content_.On(cbxLetters);
-        shown.ShowNumbers = content_.On(cbxNumbers);
-        shown.ShowPictures = content_.On(cbxPictures);
+        shown.Shown = content_.Kinds();
         shown.Palette = EditPalette;
         shown.PaletteStyles = EditStyles;
         return ItemName(n, shown, pictures_.Pictures[size_t(n)].Present());
@@ -190,12 +187,12 @@ TdlgSetup::TdlgSetup(GameSettings& settings, const PictureSet& pictures, QWidget
     PaintPicture(imgColors, DrawSwatches);
     imgColors->setToolTip(colorsHint);
     imgColors->setAccessibleName(QCoreApplication::translate("pairlark::TdlgSetup", "Colors"));
-    imgColors->OnClick = [this] { content_.Flip(cbxColors); };
+    imgColors->OnClick = [this] { content_.Flip(ItemKind::Colors); };
     for (int k = 0; k < 4; ++k) {
         imgPictures[size_t(k)] = MakeImage(grpSearchFor, {32 + 23 * k, 52, 22, 22});
         imgPictures[size_t(k)]->setToolTip(picturesHint);
         imgPictures[size_t(k)]->setAccessibleName(QCoreApplication::translate("pairlark::TdlgSetup", "Pictures"));
-        imgPictures[size_t(k)]->OnClick = [this] { content_.Flip(cbxPictures); };
+        imgPictures[size_t(k)]->OnClick = [this] { content_.Flip(ItemKind::Pictures); };
     }
     cbColors = MakeCheckBox(grpSearchFor, QString(), {10, 24, 15, 17}, colorsHint,
                             QCoreApplication::translate("pairlark::TdlgSetup", "Colors"));
@@ -218,13 +215,13 @@ TdlgSetup::TdlgSetup(GameSettings& settings, const PictureSet& pictures, QWidget
         QCoreApplication::translate("pairlark::TdlgSetup", "Stop game if best score can't be beat"));
 
     // The boxes show the content switches; a click on one runs its rule.
-    for (ContentBox box : {cbxColors, cbxPictures, cbxLetters, cbxNumbers})
+    for (ItemKind box : {ItemKind::Colors, ItemKind::Pictures, ItemKind::Letters, ItemKind::Numbers})
         connect(BoxOf(box), &QCheckBox::toggled, this, [this, box](bool on) { content_.Set(box, on); });
-    content_.OnBoxChanged = [this](ContentBox box, bool on) {
+    content_.OnBoxChanged = [this](ItemKind box, bool on) {
         const QSignalBlocker quiet(BoxOf(box));
         BoxOf(box)->setChecked(on);
     };
-    content_.OnMaskMoved = [this] { ContentChanged(); };
+    content_.OnKindsMoved = [this] { ContentChanged(); };
 
     puColor = new QMenu(this);
     UseGamePalette(puColor);  // a window of its own: it takes nothing from the dialog
@@ -268,16 +265,16 @@ TdlgSetup::~TdlgSetup()
     grdPalette->OnMouseDown = nullptr;
     grdPalette->OnCellName = nullptr;
     content_.OnBoxChanged = nullptr;
-    content_.OnMaskMoved = nullptr;
+    content_.OnKindsMoved = nullptr;
 }
 
-QCheckBox* TdlgSetup::BoxOf(ContentBox box) const
+QCheckBox* TdlgSetup::BoxOf(ItemKind box) const
 {
     switch (box) {
-    case cbxColors: return cbColors;
-    case cbxNumbers: return cbNumbers;
-    case cbxLetters: return cbLetters;
-    case cbxPictures: break;
+    case ItemKind::Colors: return cbColors;
+    case ItemKind::Numbers: return cbNumbers;
+    case ItemKind::Letters: return cbLetters;
+    case ItemKind::Pictures: break;
     }
     return cbPictures;
 }
@@ -318,12 +315,10 @@ void TdlgSetup::FormActivate()
 
     // Each box that changes runs its rule, which may move the others; what
     // the file held is thereby brought into line.
-    content_.Set(cbxNumbers, settings_.ShowNumbers);
-    content_.Set(cbxLetters, settings_.ShowLetters);
-    content_.Set(cbxColors, settings_.ShowColors);
-    content_.Set(cbxPictures, settings_.ShowPictures);
+    for (ItemKind kind : {ItemKind::Numbers, ItemKind::Letters, ItemKind::Colors, ItemKind::Pictures})
+        content_.Set(kind, settings_.Shown.Has(kind));
     cbMustWin->setChecked(settings_.MustWin);
-    content_.CaptureMask();
+    content_.CaptureKinds();
 
     for (int k = 0; k < 4; ++k) {
         TCanvas& c = imgPictures[size_t(k)]->Canvas();
@@ -335,7 +330,7 @@ void TdlgSetup::FormActivate()
 void TdlgSetup::ContentChanged()
 {
     grdPalette->Repaint();
-    grdPalette->setToolTip(content_.On(cbxColors) ? GridHint() : QString());
+    grdPalette->setToolTip(content_.On(ItemKind::Colors) ? GridHint() : QString());
 }
 
 void TdlgSetup::grdPaletteDrawCell(int col, int row, const TRect& rect)
@@ -344,12 +339,7 @@ void TdlgSetup::grdPaletteDrawCell(int col, int row, const TRect& rect)
     c.Font.Name = QStringLiteral("Arial");
     c.Font.Size = kPaletteFontSize;
     c.Font.Bold = true;
-    const ItemContent content{content_.On(cbxColors),
-                              content_.On(cbxLetters),
-                              content_.On(cbxNumbers),
-                              content_.On(cbxPictures),
-                              &EditPalette,
-                              &EditStyles};
+    const ItemContent content{content_.Kinds(), &EditPalette, &EditStyles};
     DrawItem(c, rect, col * kPaletteSide + row, content, pictures_, PictureFit::Whole);
 }
 
@@ -361,7 +351,7 @@ void TdlgSetup::grdPaletteMouseDown(QPoint pos)
 
 void TdlgSetup::grdPaletteClick()
 {
-    if (!content_.On(cbxColors))
+    if (!content_.On(ItemKind::Colors))
         return;
     const int n = grdPalette->Col() * kPaletteSide + grdPalette->Row();
     if (EditStyles[size_t(n)] == bsSolid)
@@ -407,10 +397,7 @@ void TdlgSetup::OKBtnClick()
 {
     settings_.LastCol = int16_t(seColumns->value() - 1);
     settings_.LastRow = int16_t(seRows->value() - 1);
-    settings_.ShowNumbers = cbNumbers->isChecked();
-    settings_.ShowLetters = cbLetters->isChecked();
-    settings_.ShowColors = cbColors->isChecked();
-    settings_.ShowPictures = cbPictures->isChecked();
+    settings_.Shown = content_.Kinds();
     settings_.MustWin = cbMustWin->isChecked();
     settings_.Palette = EditPalette;
     settings_.PaletteStyles = EditStyles;

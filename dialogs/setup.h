@@ -69,8 +69,8 @@ public:
 
     int16_t DesignGridWidth() const { return designGridWidth_; }
     int16_t DesignGridHeight() const { return designGridHeight_; }
-    uint8_t ContentMask() const { return content_.Mask(); }
-    uint8_t ContentMaskAtOpen() const { return content_.MaskAtOpen; }
+    ItemKinds ContentKinds() const { return content_.Kinds(); }
+    ItemKinds ContentKindsAtOpen() const { return content_.KindsAtOpen; }
 
     void FormActivate();
     void grdPaletteDrawCell(int col, int row, const TRect& rect);
@@ -90,7 +90,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QCheckBox* BoxOf(ContentBox box) const;
+    QCheckBox* BoxOf(ItemKind box) const;
     void ContentChanged();
     void SetCurrentStyle(uint8_t style);
 

@@ -62,8 +62,7 @@ static QPoint Centred(const TRect& r, int w, int h)
 
 ItemContent ContentOf(const GameSettings& settings)
 {
-    return {settings.ShowColors != 0,   settings.ShowLetters != 0, settings.ShowNumbers != 0,
-            settings.ShowPictures != 0, &settings.Palette,         &settings.PaletteStyles};
+    return {settings.Shown, &settings.Palette, &settings.PaletteStyles};
 }
 
 void DrawItem(TCanvas& canvas, const TRect& rect, int item, const ItemContent& content, const PictureSet& pictures,
@@ -71,7 +70,7 @@ void DrawItem(TCanvas& canvas, const TRect& rect, int item, const ItemContent& c
 {
     if (item < 0 || item >= kMaxItems)
         return;
-    if (content.colors && content.palette && content.styles) {
+    if (content.kinds.Has(ItemKind::Colors) && content.palette && content.styles) {
         canvas.Brush.Color = (*content.palette)[size_t(item)];
         canvas.Brush.Style = (*content.styles)[size_t(item)];
     } else {
@@ -79,14 +78,14 @@ void DrawItem(TCanvas& canvas, const TRect& rect, int item, const ItemContent& c
         canvas.Brush.Style = bsSolid;
     }
     canvas.FillRect(rect);
-    const QString label = ItemLabel(item, content.letters, content.numbers);
+    const QString label = ItemLabel(item, content.kinds.Has(ItemKind::Letters), content.kinds.Has(ItemKind::Numbers));
     canvas.Font.Color = ContrastColor(canvas.Brush.Color, canvas.Brush.Style);
     if (!label.isEmpty()) {
         const QPoint at = Centred(rect, canvas.TextWidth(label), canvas.TextHeight(label));
         canvas.TextOut(at.x(), at.y(), label);
     }
     const TBitmap& pic = pictures.Pictures[size_t(item)];
-    if (!content.pictures || !pic.Present())
+    if (!content.kinds.Has(ItemKind::Pictures) || !pic.Present())
         return;
     const TBitmap& mask = pictures.Masks[size_t(item)];
     switch (fit) {

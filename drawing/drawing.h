@@ -32,10 +32,7 @@ void DrawTransparent(TCanvas& canvas, const TBitmap& mask, const TBitmap& pictur
 
 // The kinds of item shown and the palette the fill is taken from.
 struct ItemContent {
-    bool colors = false;
-    bool letters = false;
-    bool numbers = false;
-    bool pictures = false;
+    ItemKinds kinds;
     const std::array<TColor, kMaxItems>* palette = nullptr;
     const std::array<uint8_t, kMaxItems>* styles = nullptr;
 };

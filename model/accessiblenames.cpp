@@ -143,26 +143,26 @@ QString Marks(int item, const GameSettings& s)
 {
     const QString letter = QString(QLatin1Char(ItemLetter(item)));
     const QString number = QString::number(ItemNumber(item));
-    const QString ground = s.ShowColors ? GroundPhrase(item, s) : QString();
-    if (s.ShowLetters && s.ShowNumbers && s.ShowColors)
+    const QString ground = s.Shown.Has(ItemKind::Colors) ? GroundPhrase(item, s) : QString();
+    if (s.Shown.Has(ItemKind::Letters) && s.Shown.Has(ItemKind::Numbers) && s.Shown.Has(ItemKind::Colors))
         return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, number %2, %3",
                                            "%3 is where they lie, as 'on red' (SpokenColors)")
             .arg(letter, number, ground);
-    if (s.ShowLetters && s.ShowNumbers)
+    if (s.Shown.Has(ItemKind::Letters) && s.Shown.Has(ItemKind::Numbers))
         return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, number %2").arg(letter, number);
-    if (s.ShowLetters && s.ShowColors)
+    if (s.Shown.Has(ItemKind::Letters) && s.Shown.Has(ItemKind::Colors))
         return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1, %2",
                                            "%2 is where it lies, as 'on red' (SpokenColors)")
             .arg(letter, ground);
-    if (s.ShowNumbers && s.ShowColors)
+    if (s.Shown.Has(ItemKind::Numbers) && s.Shown.Has(ItemKind::Colors))
         return QCoreApplication::translate("pairlark::AccessibleNames", "number %1, %2",
                                            "%2 is where it lies, as 'on red' (SpokenColors)")
             .arg(number, ground);
-    if (s.ShowLetters)
+    if (s.Shown.Has(ItemKind::Letters))
         return QCoreApplication::translate("pairlark::AccessibleNames", "letter %1").arg(letter);
-    if (s.ShowNumbers)
+    if (s.Shown.Has(ItemKind::Numbers))
         return QCoreApplication::translate("pairlark::AccessibleNames", "number %1").arg(number);
-    return s.ShowColors ? FillName(item, s) : QString();
+    return s.Shown.Has(ItemKind::Colors) ? FillName(item, s) : QString();
 }
 
 }  // namespace
@@ -174,12 +174,12 @@ QString ItemName(int item, const GameSettings& s, bool hasPicture)
     // Whole patterns, one for each mix of what a square shows, so that each
     // language orders the parts its own way.
     const QString marks = Marks(item, s);
-    if (!(s.ShowPictures && hasPicture))
+    if (!(s.Shown.Has(ItemKind::Pictures) && hasPicture))
         return marks.isEmpty() ? QCoreApplication::translate("pairlark::AccessibleNames", "blank") : marks;
     const QString name = PictureName(item);
     if (marks.isEmpty())
         return name;
-    if (!s.ShowLetters && !s.ShowNumbers)
+    if (!s.Shown.Has(ItemKind::Letters) && !s.Shown.Has(ItemKind::Numbers))
         return QCoreApplication::translate("pairlark::AccessibleNames", "%1, %2",
                                            "a picture, then where it lies, as 'on red' (SpokenColors)")
             .arg(name, GroundPhrase(item, s));

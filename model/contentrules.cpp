@@ -3,43 +3,44 @@
 
 namespace pairlark {
 
-void ContentSwitches::Set(ContentBox box, bool on)
+void ContentSwitches::Set(ItemKind box, bool on)
 {
     if (On(box) == on)
         return;
-    mask_ = on ? uint8_t(mask_ | box) : uint8_t(mask_ & ~box);
+    kinds_.Set(box, on);
     if (OnBoxChanged)
         OnBoxChanged(box, on);
     RunRule(box);
 }
 
-void ContentSwitches::RunRule(ContentBox box)
+void ContentSwitches::RunRule(ItemKind box)
 {
-    const bool c = On(cbxColors), p = On(cbxPictures), l = On(cbxLetters), n = On(cbxNumbers);
+    const bool c = On(ItemKind::Colors), p = On(ItemKind::Pictures), l = On(ItemKind::Letters),
+               n = On(ItemKind::Numbers);
     switch (box) {
-    case cbxColors:
+    case ItemKind::Colors:
         if (!c && !l && !n)
-            Set(cbxPictures, true);
+            Set(ItemKind::Pictures, true);
         break;
-    case cbxPictures:
+    case ItemKind::Pictures:
         if (p) {
-            Set(cbxNumbers, false);
-            Set(cbxLetters, false);
+            Set(ItemKind::Numbers, false);
+            Set(ItemKind::Letters, false);
         } else if (!l && !n) {
-            Set(cbxColors, true);
+            Set(ItemKind::Colors, true);
         }
         break;
-    case cbxLetters:
+    case ItemKind::Letters:
         if (l)
-            Set(cbxPictures, false);
+            Set(ItemKind::Pictures, false);
         else if (!c && !n)
-            Set(cbxPictures, true);
+            Set(ItemKind::Pictures, true);
         break;
-    case cbxNumbers:
+    case ItemKind::Numbers:
         if (n)
-            Set(cbxPictures, false);
+            Set(ItemKind::Pictures, false);
         else if (!c && !l)
-            Set(cbxPictures, true);
+            Set(ItemKind::Pictures, true);
         break;
     }
     ContentChanged();
@@ -47,21 +48,21 @@ void ContentSwitches::RunRule(ContentBox box)
 
 void ContentSwitches::ContentChanged()
 {
-    if (mask_ == MaskAtOpen)
+    if (kinds_ == KindsAtOpen)
         return;
-    MaskAtOpen = mask_;
-    if (OnMaskMoved)
-        OnMaskMoved();
+    KindsAtOpen = kinds_;
+    if (OnKindsMoved)
+        OnKindsMoved();
 }
 
-ContentClickResult ClickContentBox(uint8_t mask, ContentBox box)
+ContentClickResult ClickContentBox(ItemKinds kinds, ItemKind box)
 {
-    ContentSwitches s(mask);
-    s.CaptureMask();
+    ContentSwitches s(kinds);
+    s.CaptureKinds();
     ContentClickResult r;
-    s.OnMaskMoved = [&r] { ++r.maskMoves; };
+    s.OnKindsMoved = [&r] { ++r.kindsMoves; };
     s.Flip(box);
-    r.mask = s.Mask();
+    r.kinds = s.Kinds();
     return r;
 }
 

@@ -7,51 +7,45 @@
 #include <cstdint>
 #include <functional>
 
-namespace pairlark {
+#include "model/itemkinds.h"
 
-// Bits of the content mask, one per check box.
-enum ContentBox : uint8_t {
-    cbxColors = 1,
-    cbxNumbers = 2,
-    cbxLetters = 4,
-    cbxPictures = 8,
-};
+namespace pairlark {
 
 class ContentSwitches {
 public:
-    explicit ContentSwitches(uint8_t mask = cbxColors) : mask_(mask & 0x0F) {}
+    explicit ContentSwitches(ItemKinds kinds = {ItemKind::Colors}) : kinds_(kinds) {}
 
-    uint8_t Mask() const { return mask_; }
-    bool On(ContentBox box) const { return mask_ & box; }
+    ItemKinds Kinds() const { return kinds_; }
+    bool On(ItemKind box) const { return kinds_.Has(box); }
 
     // A box takes a state. When that changes it, the box's rule runs as a
     // click would have it, setting other boxes in turn (nested), and ends
     // with ContentChanged. The same state again runs nothing.
-    void Set(ContentBox box, bool on);
-    void Flip(ContentBox box) { Set(box, !On(box)); }
+    void Set(ItemKind box, bool on);
+    void Flip(ItemKind box) { Set(box, !On(box)); }
 
-    // The mask last seen by ContentChanged (or captured at activation).
-    uint8_t MaskAtOpen = 0;
-    void CaptureMask() { MaskAtOpen = mask_; }
+    // The kinds last seen by ContentChanged (or captured at activation).
+    ItemKinds KindsAtOpen;
+    void CaptureKinds() { KindsAtOpen = kinds_; }
 
     // A box has taken a new state.
-    std::function<void(ContentBox box, bool on)> OnBoxChanged;
-    // The mask has moved since MaskAtOpen: the palette is to be drawn anew.
-    std::function<void()> OnMaskMoved;
+    std::function<void(ItemKind box, bool on)> OnBoxChanged;
+    // The kinds have moved since KindsAtOpen: the palette is to be drawn anew.
+    std::function<void()> OnKindsMoved;
 
 private:
-    void RunRule(ContentBox box);
+    void RunRule(ItemKind box);
     void ContentChanged();
 
-    uint8_t mask_;
+    ItemKinds kinds_;
 };
 
 struct ContentClickResult {
-    uint8_t mask = 0;
-    int maskMoves = 0;  // times ContentChanged found the mask moved
+    ItemKinds kinds;
+    int kindsMoves = 0;  // times ContentChanged found the kinds moved
 };
 
-// A click on one box, starting from mask with MaskAtOpen equal to it.
-ContentClickResult ClickContentBox(uint8_t mask, ContentBox box);
+// A click on one box, starting from kinds with KindsAtOpen equal to them.
+ContentClickResult ClickContentBox(ItemKinds kinds, ItemKind box);
 
 }  // namespace pairlark

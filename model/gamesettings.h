@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/color.h"
+#include "model/itemkinds.h"
 
 namespace pairlark {
 
@@ -25,12 +26,9 @@ constexpr std::array<TColor, kMaxItems> DefaultPalette = {
 };
 
 struct GameSettings {
-    int16_t LastRow = 2;  // rows minus one
-    int16_t LastCol = 2;  // columns minus one
-    uint8_t ShowColors = 0;
-    uint8_t ShowLetters = 0;
-    uint8_t ShowNumbers = 0;
-    uint8_t ShowPictures = 1;
+    int16_t LastRow = 2;                  // rows minus one
+    int16_t LastCol = 2;                  // columns minus one
+    ItemKinds Shown{ItemKind::Pictures};  // what the squares show
     uint8_t MustWin = 0;
     uint8_t Speak = 1;  // spoken prompts, where a speech engine is installed
     std::array<TColor, kMaxItems> Palette = DefaultPalette;

@@ -1009,10 +1009,11 @@ QString ItemSentence(SpokenEvent event, int item, const GameSettings& s, bool ha
     if (item < 0 || item >= kMaxItems)
         return QString();
     const SpokenEvent e = event;
-    const bool letter = s.ShowLetters, number = s.ShowNumbers, fill = s.ShowColors;
+    const bool letter = s.Shown.Has(ItemKind::Letters), number = s.Shown.Has(ItemKind::Numbers),
+               fill = s.Shown.Has(ItemKind::Colors);
     // Pictures go with colours only in the setup dialog; a file that turns on
     // pictures with letters or numbers is spoken by its letter and number.
-    const bool picture = s.ShowPictures && hasPicture && !letter && !number;
+    const bool picture = s.Shown.Has(ItemKind::Pictures) && hasPicture && !letter && !number;
     if (picture) {
         const PictureSentences& p = kPictureSentences[size_t(item)];
         return fill ? Tr("SpokenPictures", p.onColor[e]).arg(GroundPhrase(item, s)) : Tr("SpokenPictures", p.plain[e]);

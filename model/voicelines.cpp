@@ -18,10 +18,10 @@ GameSettings Showing(const char* kinds)
 {
     const QByteArray k(kinds);
     GameSettings s;
-    s.ShowPictures = k.contains('p');
-    s.ShowColors = k.contains('c');
-    s.ShowLetters = k.contains('l');
-    s.ShowNumbers = k.contains('n');
+    s.Shown.Set(ItemKind::Pictures, k.contains('p'));
+    s.Shown.Set(ItemKind::Colors, k.contains('c'));
+    s.Shown.Set(ItemKind::Letters, k.contains('l'));
+    s.Shown.Set(ItemKind::Numbers, k.contains('n'));
     return s;
 }
 
@@ -74,13 +74,13 @@ QString VoiceListing()
         const GameSettings s = Showing(k.kinds);
         for (int item = 0; item < kMaxItems; ++item) {
             QStringList label;
-            if (s.ShowPictures)
+            if (s.Shown.Has(ItemKind::Pictures))
                 label << Untranslated(item);
-            if (s.ShowLetters)
+            if (s.Shown.Has(ItemKind::Letters))
                 label << QString(QLatin1Char(ItemLetter(item)));
-            if (s.ShowNumbers)
+            if (s.Shown.Has(ItemKind::Numbers))
                 label << QString::number(ItemNumber(item));
-            if (s.ShowColors)
+            if (s.Shown.Has(ItemKind::Colors))
                 label << QStringLiteral("on #%1").arg(s.Palette[item] & 0xFFFFFF, 6, 16, QLatin1Char('0'));
             out.Row(label.join(QLatin1Char(' ')), item, s);
         }

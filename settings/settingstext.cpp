@@ -345,14 +345,22 @@ private:
 // too: the binding does not compile until it is listed here.
 template <typename Settings> auto Fields(Settings& s)
 {
-    auto& [rows, cols, colors, letters, numbers, pictures, mustWin, speak, palette, styles] = s;
-    return std::tie(rows, cols, colors, letters, numbers, pictures, mustWin, speak, palette, styles);
+    auto& [rows, cols, shown, mustWin, speak, palette, styles] = s;
+    return std::tie(rows, cols, shown, mustWin, speak, palette, styles);
 }
 
 template <typename T> void Take(T& out, const T& mine, const T& base)
 {
     if (mine != base)
         out = mine;
+}
+
+// Each kind of item on its own, as each has its own key in the file.
+void Take(ItemKinds& out, const ItemKinds& mine, const ItemKinds& base)
+{
+    for (ItemKind k : ItemKinds::All)
+        if (mine.Has(k) != base.Has(k))
+            out.Set(k, mine.Has(k));
 }
 
 // Colours and styles item by item: two windows may each change another.
@@ -383,10 +391,10 @@ void ParseSettings(std::string_view text, GameSettings& s, TBestScores& scores)
     const GameSettings defaults;
     s.LastRow = BoardDimension(r.Int(kSettings, "Rows", defaults.LastRow));
     s.LastCol = BoardDimension(r.Int(kSettings, "Cols", defaults.LastCol));
-    s.ShowNumbers = r.Switch("ShowNumbers", defaults.ShowNumbers);
-    s.ShowLetters = r.Switch("ShowLetters", defaults.ShowLetters);
-    s.ShowColors = r.Switch("ShowColors", defaults.ShowColors);
-    s.ShowPictures = r.Switch("ShowPictures", defaults.ShowPictures);
+    s.Shown.Set(ItemKind::Numbers, r.Switch("ShowNumbers", defaults.Shown.Has(ItemKind::Numbers)));
+    s.Shown.Set(ItemKind::Letters, r.Switch("ShowLetters", defaults.Shown.Has(ItemKind::Letters)));
+    s.Shown.Set(ItemKind::Colors, r.Switch("ShowColors", defaults.Shown.Has(ItemKind::Colors)));
+    s.Shown.Set(ItemKind::Pictures, r.Switch("ShowPictures", defaults.Shown.Has(ItemKind::Pictures)));
     s.MustWin = r.Switch("MustWin", defaults.MustWin);
     s.Speak = r.Switch("Speak", defaults.Speak);
     for (int n = 0; n < kMaxItems; ++n) {
@@ -405,10 +413,10 @@ std::string RenderSettings(std::string_view existing, const GameSettings& s, con
     const auto num = [](int64_t v) { return std::to_string(v); };
     w.Put(kSettings, "Rows", num(s.LastRow));
     w.Put(kSettings, "Cols", num(s.LastCol));
-    w.Put(kSettings, "ShowColors", num(s.ShowColors ? 1 : 0));
-    w.Put(kSettings, "ShowNumbers", num(s.ShowNumbers ? 1 : 0));
-    w.Put(kSettings, "ShowLetters", num(s.ShowLetters ? 1 : 0));
-    w.Put(kSettings, "ShowPictures", num(s.ShowPictures ? 1 : 0));
+    w.Put(kSettings, "ShowColors", num(s.Shown.Has(ItemKind::Colors) ? 1 : 0));
+    w.Put(kSettings, "ShowNumbers", num(s.Shown.Has(ItemKind::Numbers) ? 1 : 0));
+    w.Put(kSettings, "ShowLetters", num(s.Shown.Has(ItemKind::Letters) ? 1 : 0));
+    w.Put(kSettings, "ShowPictures", num(s.Shown.Has(ItemKind::Pictures) ? 1 : 0));
     w.Put(kSettings, "MustWin", num(s.MustWin ? 1 : 0));
     w.Put(kSettings, "Speak", num(s.Speak ? 1 : 0));
     for (int n = 0; n < kMaxItems; ++n) {

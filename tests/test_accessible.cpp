@@ -136,10 +136,10 @@ private slots:
         FormFixture f;
         f.Activate();
         GameSettings& s = f.settings();
-        s.ShowColors = shows.contains('C');
-        s.ShowLetters = shows.contains('L');
-        s.ShowNumbers = shows.contains('N');
-        s.ShowPictures = shows.contains('P');
+        s.Shown.Set(ItemKind::Colors, shows.contains('C'));
+        s.Shown.Set(ItemKind::Letters, shows.contains('L'));
+        s.Shown.Set(ItemKind::Numbers, shows.contains('N'));
+        s.Shown.Set(ItemKind::Pictures, shows.contains('P'));
         s.Palette[item] = kRed;
         s.PaletteStyles[item] = uint8_t(style);
         const int cell = CellIndex(2, 1, f.board().LastRow);
@@ -168,7 +168,7 @@ private slots:
     void aPictureThatDidNotLoadIsNotNamed()
     {
         GameSettings s;
-        s.ShowLetters = 1;
+        s.Shown.Set(ItemKind::Letters, 1);
         QCOMPARE(ItemName(4, s, false), QStringLiteral("letter E"));
         QCOMPARE(ItemName(4, s, true), QStringLiteral("watermelon, letter E"));
     }

@@ -7,16 +7,22 @@ using namespace pairlark;
 
 namespace {
 
-// "CNLP" letters to a content mask: Colors, Numbers, Letters, Pictures.
-uint8_t Mask(const char* boxes)
+ItemKind Box(char b)
 {
-    uint8_t m = 0;
-    for (const char* b = boxes; *b; ++b)
-        m |= *b == 'C' ? cbxColors : *b == 'N' ? cbxNumbers : *b == 'L' ? cbxLetters : *b == 'P' ? cbxPictures : 0;
-    return m;
+    return b == 'C'   ? ItemKind::Colors
+           : b == 'N' ? ItemKind::Numbers
+           : b == 'L' ? ItemKind::Letters
+                      : ItemKind::Pictures;
 }
 
-ContentBox Box(char b) { return b == 'C' ? cbxColors : b == 'N' ? cbxNumbers : b == 'L' ? cbxLetters : cbxPictures; }
+// "CNLP" letters to the kinds: Colors, Numbers, Letters, Pictures.
+ItemKinds Kinds(const char* boxes)
+{
+    ItemKinds k;
+    for (const char* b = boxes; *b; ++b)
+        k.Set(Box(*b), true);
+    return k;
+}
 
 }  // namespace
 
@@ -119,28 +125,31 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, moves);
         const ContentClickResult r =
-            ClickContentBox(Mask(before.toLatin1().constData()), Box(clicked.toLatin1().at(0)));
-        QCOMPARE(r.mask, Mask(after.toLatin1().constData()));
-        QCOMPARE(r.maskMoves, moves);
+            ClickContentBox(Kinds(before.toLatin1().constData()), Box(clicked.toLatin1().at(0)));
+        QCOMPARE(r.kinds, Kinds(after.toLatin1().constData()));
+        QCOMPARE(r.kindsMoves, moves);
     }
 
     // Each change of a box's state is told once, in the order the rules make
     // them; setting a box to the state it has runs nothing.
     void changesAreToldInOrder()
     {
-        ContentSwitches s(Mask("NL"));
-        s.CaptureMask();
+        ContentSwitches s(Kinds("NL"));
+        s.CaptureKinds();
         QString told;
         int moves = 0;
-        s.OnBoxChanged = [&](ContentBox b, bool on) {
-            told += QLatin1Char(b == cbxColors ? 'C' : b == cbxNumbers ? 'N' : b == cbxLetters ? 'L' : 'P');
+        s.OnBoxChanged = [&](ItemKind b, bool on) {
+            told += QLatin1Char(b == ItemKind::Colors    ? 'C'
+                                : b == ItemKind::Numbers ? 'N'
+                                : b == ItemKind::Letters ? 'L'
+                                                         : 'P');
             told += QLatin1Char(on ? '+' : '-');
         };
-        s.OnMaskMoved = [&] { ++moves; };
-        s.Set(cbxPictures, true);
+        s.OnKindsMoved = [&] { ++moves; };
+        s.Set(ItemKind::Pictures, true);
         QCOMPARE(told, QStringLiteral("P+N-L-"));
         QCOMPARE(moves, 2);
-        s.Set(cbxPictures, true);
+        s.Set(ItemKind::Pictures, true);
         QCOMPARE(told, QStringLiteral("P+N-L-"));
         QCOMPARE(moves, 2);
     }

@@ -197,8 +197,8 @@ private slots:
     {
         const PictureSet set = SmallSet();
         GameSettings s;
-        s.ShowColors = 1;
-        s.ShowLetters = 1;
+        s.Shown.Set(ItemKind::Colors, 1);
+        s.Shown.Set(ItemKind::Letters, 1);
         s.Palette[0] = kBlue;
         QImage img = SolidImage(100, 90, kWhite);
         TCanvas c(&img);
@@ -219,9 +219,9 @@ private slots:
     void labelStandsCentredOnTheSolidFill()
     {
         GameSettings s;
-        s.ShowColors = 1;
-        s.ShowLetters = 1;
-        s.ShowPictures = 0;
+        s.Shown.Set(ItemKind::Colors, 1);
+        s.Shown.Set(ItemKind::Letters, 1);
+        s.Shown.Set(ItemKind::Pictures, 0);
         s.Palette[0] = kBlue;
         QImage img = SolidImage(82, 80, kRed);
         TCanvas c(&img);
@@ -238,9 +238,9 @@ private slots:
     {
         const PictureSet set = SmallSet();
         GameSettings s;
-        s.ShowColors = 1;
-        s.ShowNumbers = 1;
-        s.ShowPictures = 0;
+        s.Shown.Set(ItemKind::Colors, 1);
+        s.Shown.Set(ItemKind::Numbers, 1);
+        s.Shown.Set(ItemKind::Pictures, 0);
         s.Palette[3] = kBlue;
         s.PaletteStyles[3] = bsBDiagonal;
         QImage img = SolidImage(82, 80, kWhite);
@@ -280,8 +280,8 @@ private slots:
         QFETCH(bool, withPictures);
         QFETCH(uint, colour);
         GameSettings s;
-        s.ShowLetters = letters;
-        s.ShowPictures = pictures;
+        s.Shown.Set(ItemKind::Letters, letters);
+        s.Shown.Set(ItemKind::Pictures, pictures);
         QImage img = SolidImage(30, 30, kBlack);
         TCanvas c(&img);
         DrawBoardCell(c, {0, 0, 30, 30}, uint8_t(state), 0, s, withPictures ? SmallSet() : PictureSet{});
@@ -292,8 +292,8 @@ private slots:
     {
         const PictureSet set = SmallSet();
         GameSettings s;
-        s.ShowNumbers = 1;
-        s.ShowPictures = 0;
+        s.Shown.Set(ItemKind::Numbers, 1);
+        s.Shown.Set(ItemKind::Pictures, 0);
         QImage img = SolidImage(57, 49, kWhite);
         TCanvas c(&img);
         PaintTargetItem(c, 7, s, set);
@@ -324,8 +324,8 @@ private slots:
     {
         PictureSet set = SmallSet();
         GameSettings s;
-        s.ShowColors = 1;
-        s.ShowPictures = 0;
+        s.Shown.Set(ItemKind::Colors, 1);
+        s.Shown.Set(ItemKind::Pictures, 0);
         s.Palette[1] = kBlue;
         s.PaletteStyles[1] = bsBDiagonal;
         s.Palette[0] = kRed;
@@ -349,8 +349,8 @@ private slots:
         QVERIFY(!doubled.Pictures[1].AssignDouble(SolidImage(16, 16, kBlue)));  // no picture to double
         QVERIFY(!doubled.Masks[0].AssignDouble(SolidImage(17, 16, kBlack)));    // not twice the size
         GameSettings s;
-        s.ShowColors = 1;
-        s.ShowLetters = 1;
+        s.Shown.Set(ItemKind::Colors, 1);
+        s.Shown.Set(ItemKind::Letters, 1);
         const auto draw = [&s](const PictureSet& set, qreal dpr) {
             QImage img = SolidImage(int(200 * dpr), int(80 * dpr), kWhite);
             img.setDevicePixelRatio(dpr);
@@ -380,7 +380,7 @@ private slots:
         set.Masks[0].Free();
         set.Pictures[0] = Solid(8, 8, kRed);
         GameSettings s;
-        s.ShowColors = 1;
+        s.Shown.Set(ItemKind::Colors, 1);
         s.Palette[0] = kBlue;
         QImage img = SolidImage(16, 16, kWhite);
         TCanvas c(&img);

@@ -338,7 +338,7 @@ private slots:
         FormFixture f;
         f.Activate();
         QVERIFY(!QFile::exists(f.settingsFile));
-        f.settings().ShowLetters = 1;  // what the file gets is what the game holds
+        f.settings().Shown.Set(ItemKind::Letters, 1);  // what the file gets is what the game holds
         FormFixture::AnswerNextModal([&](QWidget* w) {
             if (byOk)
                 QTest::keyClick(w, Qt::Key_Return);

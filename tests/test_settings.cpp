@@ -53,10 +53,10 @@ Loaded Unusual(int variant)
     Loaded l;
     l.s.LastRow = int16_t(1 + variant);
     l.s.LastCol = int16_t(4 - variant);
-    l.s.ShowColors = 1;
-    l.s.ShowLetters = uint8_t(variant);
-    l.s.ShowNumbers = 1;
-    l.s.ShowPictures = uint8_t(1 - variant);
+    l.s.Shown.Set(ItemKind::Colors, 1);
+    l.s.Shown.Set(ItemKind::Letters, uint8_t(variant));
+    l.s.Shown.Set(ItemKind::Numbers, 1);
+    l.s.Shown.Set(ItemKind::Pictures, uint8_t(1 - variant));
     l.s.MustWin = 1;
     l.s.Speak = 0;
     for (int n = 0; n < kMaxItems; ++n) {
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(l.s, GameSettings{});
         QVERIFY(l.b == TBestScores{});
         QCOMPARE(l.s.LastRow, int16_t(2));
-        QCOMPARE(l.s.ShowPictures, uint8_t(1));
+        QCOMPARE(l.s.Shown.Has(ItemKind::Pictures), true);
         QCOMPARE(l.s.Palette[14], TColor(0x00C08080));
     }
 
@@ -152,8 +152,8 @@ private slots:
             {QStringLiteral("Color0"), [&] { return qint64(l.s.Palette[0]); }},
             {QStringLiteral("Color2"), [&] { return qint64(l.s.Palette[2]); }},
             {QStringLiteral("Color5"), [&] { return qint64(l.s.Palette[5]); }},
-            {QStringLiteral("ShowPictures"), [&] { return qint64(l.s.ShowPictures); }},
-            {QStringLiteral("ShowColors"), [&] { return qint64(l.s.ShowColors); }},
+            {QStringLiteral("ShowPictures"), [&] { return qint64(l.s.Shown.Has(ItemKind::Pictures)); }},
+            {QStringLiteral("ShowColors"), [&] { return qint64(l.s.Shown.Has(ItemKind::Colors)); }},
             {QStringLiteral("MustWin"), [&] { return qint64(l.s.MustWin); }},
             {QStringLiteral("Speak"), [&] { return qint64(l.s.Speak); }},
             {QStringLiteral("Score9"), [&] { return qint64(l.b[9].Score); }},
@@ -172,7 +172,7 @@ private slots:
         const Loaded l = Parse(f.readAll());
         QCOMPARE(l.s.LastRow, int16_t(3));
         QCOMPARE(l.s.LastCol, int16_t(4));
-        QCOMPARE(l.s.ShowPictures, uint8_t(0));
+        QCOMPARE(l.s.Shown.Has(ItemKind::Pictures), false);
         QCOMPARE(l.s.MustWin, uint8_t(1));
         QCOMPARE(l.s.Palette[0], TColor(0x00FF00));
         QCOMPARE(l.s.Palette[1], DefaultPalette[1]);
@@ -192,15 +192,15 @@ private slots:
         QFile f(QStringLiteral(FIXTURES "/odd.ini"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const Loaded l = Parse(f.readAll());
-        QCOMPARE(l.s.LastRow, int16_t(4));            // ROWS = 0x4 in [settings]
-        QCOMPARE(l.s.LastCol, int16_t(2));            // -0 has no board
-        QCOMPARE(l.s.ShowPictures, uint8_t(1));       // true is not a number
-        QCOMPARE(l.s.ShowColors, uint8_t(0));         // nor is yes
-        QCOMPARE(l.s.MustWin, uint8_t(1));            // 65536 is not 0
-        QCOMPARE(l.s.Palette[5], DefaultPalette[5]);  // Color05 is another key
-        QCOMPARE(l.s.Palette[1], DefaultPalette[1]);  // "$ 12"
-        QCOMPARE(l.s.Palette[3], DefaultPalette[3]);  // "0x" alone
-        QCOMPARE(l.s.Palette[4], DefaultPalette[4]);  // one above the 32-bit maximum
+        QCOMPARE(l.s.LastRow, int16_t(4));                  // ROWS = 0x4 in [settings]
+        QCOMPARE(l.s.LastCol, int16_t(2));                  // -0 has no board
+        QCOMPARE(l.s.Shown.Has(ItemKind::Pictures), true);  // true is not a number
+        QCOMPARE(l.s.Shown.Has(ItemKind::Colors), false);   // nor is yes
+        QCOMPARE(l.s.MustWin, uint8_t(1));                  // 65536 is not 0
+        QCOMPARE(l.s.Palette[5], DefaultPalette[5]);        // Color05 is another key
+        QCOMPARE(l.s.Palette[1], DefaultPalette[1]);        // "$ 12"
+        QCOMPARE(l.s.Palette[3], DefaultPalette[3]);        // "0x" alone
+        QCOMPARE(l.s.Palette[4], DefaultPalette[4]);        // one above the 32-bit maximum
         QCOMPARE(l.b[4].Score, int16_t(40000 - 65536));
         QCOMPARE(l.b[6].Score, int16_t(0));
         QCOMPARE(l.b[8].Score, int16_t(-1));
@@ -608,7 +608,7 @@ private slots:
         SettingsValues annBase{ann.s, ann.b}, benBase{ben.s, ben.b};
         if (theirs != base)
             ben.b[4] = rec(theirs, "Ben");
-        ben.s.ShowLetters = 1;
+        ben.s.Shown.Set(ItemKind::Letters, 1);
         QCOMPARE(SaveSettings(file, ben.s, ben.b, benBase), std::nullopt);
         if (mine != base)
             ann.b[4] = rec(mine, "Ann");
@@ -619,7 +619,7 @@ private slots:
         QCOMPARE(read.b[4], rec(kept, qPrintable(holder)));
         QCOMPARE(read.b[9], (TScoreRec{3, "Nine"}));
         // Each window's own setting is written, the other's kept.
-        QCOMPARE(read.s.ShowLetters, uint8_t(1));
+        QCOMPARE(read.s.Shown.Has(ItemKind::Letters), true);
         QCOMPARE(read.s.MustWin, uint8_t(1));
         // The window that saved last holds the table it wrote.
         QVERIFY(ann.b == read.b);

@@ -33,13 +33,17 @@ using pairlark::test::SolidImage;
 
 namespace {
 
-// "CNLP" letters to a content mask, and back.
-uint8_t Mask(const QString& boxes)
+// "CNLP" letters to the kinds shown, and back.
+ItemKinds Kinds(const QString& boxes)
 {
-    uint8_t m = 0;
+    ItemKinds k;
     for (QChar b : boxes)
-        m |= b == u'C' ? cbxColors : b == u'N' ? cbxNumbers : b == u'L' ? cbxLetters : b == u'P' ? cbxPictures : 0;
-    return m;
+        k.Set(b == u'C'   ? ItemKind::Colors
+              : b == u'N' ? ItemKind::Numbers
+              : b == u'L' ? ItemKind::Letters
+                          : ItemKind::Pictures,
+              true);
+    return k;
 }
 
 QString Boxes(const TdlgSetup& d)
@@ -56,14 +60,7 @@ QString Boxes(const TdlgSetup& d)
     return s;
 }
 
-void SetContent(GameSettings& s, const QString& boxes)
-{
-    const uint8_t m = Mask(boxes);
-    s.ShowColors = (m & cbxColors) != 0;
-    s.ShowNumbers = (m & cbxNumbers) != 0;
-    s.ShowLetters = (m & cbxLetters) != 0;
-    s.ShowPictures = (m & cbxPictures) != 0;
-}
+void SetContent(GameSettings& s, const QString& boxes) { s.Shown = Kinds(boxes); }
 
 struct MenuOpened {
     QPoint at;
@@ -212,7 +209,7 @@ private slots:
         QCOMPARE(d.DesignGridHeight(), 169);
         QCOMPARE(d.grdPalette->ColCount(), 4);
         QCOMPARE(d.PopupPoint, QPoint(200, 200));
-        QCOMPARE(d.ContentMaskAtOpen(), 0);
+        QCOMPARE(d.ContentKindsAtOpen(), ItemKinds());
         QVERIFY(!d.ColorDialog.Created());  // made when first needed
 
         QList<QWidget*> order;
@@ -270,7 +267,7 @@ private slots:
         QCOMPARE(d.seRows->maximum(), 5);
         QVERIFY(d.cbMustWin->isChecked());
         QCOMPARE(d.EditPalette[4], kRed);
-        QCOMPARE(d.ContentMaskAtOpen(), uint8_t(cbxPictures));
+        QCOMPARE(d.ContentKindsAtOpen(), ItemKinds{ItemKind::Pictures});
         // The previews: picture k through its mask, stretched over 22 x 22.
         QCOMPARE(CountColour(d.imgPictures[0]->Picture(), QRect(0, 0, 22, 22), kGreen), 22 * 22);
         QCOMPARE(CountColour(d.imgPictures[3]->Picture(), QRect(0, 0, 22, 22), kBlue), 22 * 22);
@@ -349,7 +346,7 @@ private slots:
         SetContent(f.settings, file);
         f.dlg->FormActivate();
         QCOMPARE(Boxes(*f.dlg), boxes);
-        QCOMPARE(f.dlg->ContentMaskAtOpen(), Mask(boxes));
+        QCOMPARE(f.dlg->ContentKindsAtOpen(), Kinds(boxes));
     }
 
     // A click on a box: its rule, the boxes it moves and one drawing of the
@@ -404,7 +401,7 @@ private slots:
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 8));
         QCOMPARE(Boxes(d), after);
         QCOMPARE(drawn, repaints);
-        QCOMPARE(d.ContentMaskAtOpen(), Mask(after));
+        QCOMPARE(d.ContentKindsAtOpen(), Kinds(after));
         // The palette's hint shows only while colours are on.
         QCOMPARE(d.grdPalette->toolTip().isEmpty(), !after.contains(u'C'));
     }
@@ -721,9 +718,9 @@ private slots:
         GameSettings expected;
         expected.LastCol = 4;
         expected.LastRow = 3;
-        expected.ShowLetters = 1;
-        expected.ShowNumbers = 1;
-        expected.ShowPictures = 0;
+        expected.Shown.Set(ItemKind::Letters, 1);
+        expected.Shown.Set(ItemKind::Numbers, 1);
+        expected.Shown.Set(ItemKind::Pictures, 0);
         expected.MustWin = 1;
         expected.Palette[24] = kBlue;
         expected.PaletteStyles[24] = bsBDiagonal;

@@ -52,10 +52,10 @@ private slots:
         QFETCH(bool, hasPicture);
         QFETCH(QString, expected);
         GameSettings s;
-        s.ShowPictures = kinds.contains('p');
-        s.ShowLetters = kinds.contains('l');
-        s.ShowNumbers = kinds.contains('n');
-        s.ShowColors = kinds.contains('c');
+        s.Shown.Set(ItemKind::Pictures, kinds.contains('p'));
+        s.Shown.Set(ItemKind::Letters, kinds.contains('l'));
+        s.Shown.Set(ItemKind::Numbers, kinds.contains('n'));
+        s.Shown.Set(ItemKind::Colors, kinds.contains('c'));
         if (kinds.contains('h'))
             s.PaletteStyles.fill(5);
         QCOMPARE(ItemSentence(SpokenEvent(event), item, s, hasPicture), expected);
