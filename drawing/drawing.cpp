@@ -7,10 +7,11 @@ namespace pairlark {
 
 TColor ContrastColor(TColor color, uint8_t style)
 {
+    // The colour the fill is drawn in: the high byte is not (ToQColor).
     const int r = color & 0xFF;
     const int g = (color >> 8) & 0xFF;
-    const int b = (color >> 16) & 0xFFFF;
-    const auto sum = static_cast<int16_t>(r + g + b);
+    const int b = (color >> 16) & 0xFF;
+    const int sum = r + g + b;
     // sum / 3 never ends in exactly one half, so plain rounding serves.
     const auto brightness = static_cast<int>(std::lround(sum / 3.0));
     TColor result = brightness > 127 ? 0x00000000 : 0x00FFFFFF;

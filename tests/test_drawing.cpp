@@ -45,6 +45,11 @@ private slots:
         QTest::newRow("white") << 0x00FFFFFFu << kBlack;
         QTest::newRow("black") << 0x00000000u << kWhite;
         QTest::newRow("blue byte alone") << 0x00FF0000u << kWhite;
+        // A hand-edited file may set the high byte, which the fill ignores:
+        // the lettering is chosen for the yellow drawn.
+        QTest::newRow("yellow, high byte set") << 0x7F00FFFFu << kBlack;
+        QTest::newRow("black, high byte set") << 0xFF000000u << kWhite;
+        QTest::newRow("white, high byte set") << 0xFFFFFFFFu << kBlack;
     }
     void contrastColor()
     {
