@@ -87,7 +87,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     form.SetSpeech(nullptr);
     // A speech server that stopped answering must not keep the game alive
     // once its windows are gone. Nothing is left to save: the settings file
-    // is written when Setup is confirmed and when the best scores close.
+    // is written when Setup is confirmed, when the best scores close and
+    // when Ctrl+M turns the voice off or on.
     if (!voice.Stop(kVoiceEndMs)) {
         // Only the game's own streams: a stream of the speech library's
         // own is held by its thread's reading, and fflush(nullptr) waits for it.

@@ -288,6 +288,8 @@ void TGameForm::SpeakToggle()
         Settings.Speak = 1;
         Say(VoiceOnText());
     }
+    // Kept at once: nothing else may be saved before the game ends.
+    SaveSettings();
 }
 
 void TGameForm::PaintTarget(int item)

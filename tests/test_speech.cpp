@@ -126,7 +126,9 @@ private slots:
         QVERIFY(voice.said.last().startsWith(QStringLiteral("Find the ")));
     }
 
-    void ctrlMTurnsTheVoiceOffAndOnAndTheSaveKeepsIt()
+    // Each change is written at once: a game that ends before any other save
+    // keeps the player's choice for the next start.
+    void ctrlMTurnsTheVoiceOffAndOnAndTheFileKeepsIt()
     {
         FormFixture f({}, "[Settings]\nRows=1\n");
         RecordingSpeech voice;
@@ -140,7 +142,6 @@ private slots:
         f.ClickSquare(f.WrongSquare());
         f.Tick();
         QCOMPARE(voice.said.size(), 2);  // silent now
-        f.SaveSettings();
         QVERIFY(f.SettingsText().contains("\nSpeak=0\n"));
         FormFixture::PressKey(f.form.get(), Qt::Key_M, Qt::ControlModifier);
         QCOMPARE(voice.said.last(), QStringLiteral("Voice on"));
@@ -148,7 +149,6 @@ private slots:
         f.ClickSquare(2);  // another wrong one: the draws left at 0 put the item on square 0
         QCOMPARE(voice.said.size(), 4);
         QVERIFY(voice.said.last().startsWith(QStringLiteral("That is the ")));
-        f.SaveSettings();
         QVERIFY(f.SettingsText().contains("\nSpeak=1\n"));
         // The rest of the file as before: the board of 2 rows is still there.
         QVERIFY(f.SettingsText().startsWith("[Settings]\nRows=1\n"));
