@@ -54,7 +54,7 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     // The windows' own font for whatever sets none (message boxes, hints).
     // It is also the font every line edit first lays out its text in, before
     // it takes its widget's font: any other would be loaded for nothing.
-    QApplication::setFont(MakeFont(QStringLiteral("Arial"), 13));
+    QApplication::setFont(MakeFont(kGameFontFamily, 13));
 
     // Hints show on an aqua background.
     QPalette tips = GamePalette();

@@ -50,7 +50,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geom, Qt::Alignmen
     l->setGeometry(geom);
     l->setAlignment(align | Qt::AlignTop);
     if (bold)
-        l->setFont(MakeFont(QStringLiteral("Arial"), 13, true));
+        l->setFont(MakeFont(kGameFontFamily, 13, true));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, ToQColor(color));
     l->setPalette(pal);
@@ -101,7 +101,7 @@ int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(parent)
 {
     setWindowTitle(kAppTitle);
-    setFont(MakeFont(QStringLiteral("Arial"), 13));
+    setFont(MakeFont(kGameFontFamily, 13));
     UseGamePalette(this);
     MarkAsFrame(this);
     resize(kClientWidth, kClientHeight);
@@ -225,7 +225,7 @@ void TGameForm::FormActivate()
     settingsBase_ = {Settings, BestScores};
     boardAreaWidth_ = static_cast<int16_t>(grdBoard->width());
     boardAreaHeight_ = static_cast<int16_t>(grdBoard->height());
-    grdBoard->Canvas.Font.Name = QStringLiteral("Arial");
+    grdBoard->Canvas.Font.Name = kGameFontFamily;
     grdBoard->Canvas.Font.Size = kBoardFontSize;
     NewGame();
 }

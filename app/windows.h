@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's windows, each created once for the whole run, in the order
-// the start-up sequence sets, and wired to one another.
+// The program's windows that the first screen may lead to, each created once
+// for the whole run before the first frame, in the order the start-up
+// sequence sets, and wired to one another. The help window, which nothing
+// needs before F1, is made by the main window on first use instead.
 
 #include <memory>
 

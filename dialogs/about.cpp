@@ -105,13 +105,13 @@ TAboutBox::TAboutBox(const QString& settingsFileName, QWidget* parent) : QDialog
     ProgramIcon = new TAboutPicture(Panel1);
     ProgramIcon->setGeometry(8, 10, 107, 135);
 
-    const QFont big = MakeFont(QStringLiteral("Arial"), 16, true);
+    const QFont big = MakeFont(kGameFontFamily, 16, true);
     ProductName = MakeLabel(Panel1, QStringLiteral("Pairlark"), {122, 7, 139, 42}, big);
     QPalette blue = ProductName->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     ProductName->setPalette(blue);
 
-    const QFont small = MakeFont(QStringLiteral("Arial"), 12);
+    const QFont small = MakeFont(kGameFontFamily, 12);
     Version = MakeLabel(Panel1, VersionLine(), {122, 46, 148, 15}, small);
     // Within the panel's inner edge; the settings file's place, the one line
     // of unknown length, comes last where it has room for two lines.

@@ -17,7 +17,7 @@ void SetUpDialogFrame(QDialog* dialog, const QString& caption, QSize client)
 {
     dialog->setWindowTitle(caption);
     UseGamePalette(dialog);
-    dialog->setFont(MakeFont(QStringLiteral("Arial"), 13));
+    dialog->setFont(MakeFont(kGameFontFamily, 13));
     dialog->setFixedSize(client);
     dialog->setModal(true);
 }

@@ -93,7 +93,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, const QRect& ge
     cb->setToolTip(hint);
     cb->setAccessibleName(name);
     if (bold)
-        cb->setFont(MakeFont(QStringLiteral("Arial"), 16, true));
+        cb->setFont(MakeFont(kGameFontFamily, 16, true));
     return cb;
 }
 
@@ -286,7 +286,7 @@ void TdlgSetup::showEvent(QShowEvent* e)
     // before.
     if (!seColumns->font().bold())
         for (TSpinEdit* se : {seColumns, seRows})
-            se->setFont(MakeFont(QStringLiteral("Arial"), 16, true));
+            se->setFont(MakeFont(kGameFontFamily, 16, true));
     CentreOnScreen(this);
     QDialog::showEvent(e);
     FormActivate();
@@ -336,7 +336,7 @@ void TdlgSetup::ContentChanged()
 void TdlgSetup::grdPaletteDrawCell(int col, int row, const TRect& rect)
 {
     TCanvas& c = grdPalette->Canvas;
-    c.Font.Name = QStringLiteral("Arial");
+    c.Font.Name = kGameFontFamily;
     c.Font.Size = kPaletteFontSize;
     c.Font.Bold = true;
     const ItemContent content{content_.Kinds(), &EditPalette, &EditStyles};

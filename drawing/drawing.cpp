@@ -116,7 +116,7 @@ void DrawBoardCell(TCanvas& canvas, const TRect& rect, uint8_t state, int item, 
 
 void PaintTargetItem(TCanvas& canvas, int item, const GameSettings& settings, const PictureSet& pictures)
 {
-    canvas.Font.Name = QStringLiteral("Arial");
+    canvas.Font.Name = kGameFontFamily;
     canvas.Font.Size = kTargetFontSize;
     DrawItem(canvas, canvas.ClipRect(), item, ContentOf(settings), pictures, PictureFit::Natural);
 }

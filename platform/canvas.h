@@ -40,8 +40,14 @@ struct TBrush {
     uint8_t Style = bsSolid;
 };
 
+// The family every text of the game is laid out in. Arial itself is seldom
+// installed on Linux: fontconfig picks the font that stands in for it, Liberation
+// Sans (fonts-liberation), whose glyphs have Arial's widths, so the layout and
+// the translations' fit check measure what the player sees.
+inline const QString kGameFontFamily = QStringLiteral("Arial");
+
 struct TFont {
-    QString Name = QStringLiteral("Arial");
+    QString Name = kGameFontFamily;
     int Size = 10;  // points at 96 pixels per inch
     bool Bold = false;
     TColor Color = 0;

@@ -22,12 +22,9 @@ bool Holds(const QString& dir, const QString& name) { return QFileInfo(QDir(dir)
 
 }  // namespace
 
-FileLocations LocateFiles(const QString& executableDir, const QString& currentDir, const QString& configDir,
-                          const QString& dataDir, const QString& playerDataDir)
+FileLocations LocateFiles(const QString& executableDir, const QString& configDir, const QString& dataDir,
+                          const QString& playerDataDir)
 {
-    // The current directory is the portable game's picture folder only: a
-    // stray picture there must not make an installed game unplayable.
-    Q_UNUSED(currentDir);
     if (Holds(executableDir, kCoverName) || Holds(executableDir, kSettingsName))
         return {QDir(executableDir).filePath(kSettingsName), QString(), QString()};
     return {QDir(configDir).filePath(kSettingsName), QDir::cleanPath(dataDir),
@@ -43,8 +40,8 @@ FileLocations LocateFiles()
     // QStandardPaths::AppDataLocation would add the organisation's name.
     const QString playerDataDir =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/pairlark");
-    return LocateFiles(exeDir, QDir::currentPath(), configDir,
-                       QDir(exeDir).filePath(QStringLiteral(PAIRLARK_DATA_FROM_BINDIR)), playerDataDir);
+    return LocateFiles(exeDir, configDir, QDir(exeDir).filePath(QStringLiteral(PAIRLARK_DATA_FROM_BINDIR)),
+                       playerDataDir);
 }
 
 }  // namespace pairlark

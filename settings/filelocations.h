@@ -22,12 +22,14 @@ struct FileLocations {
     QString PlayerPictureFolder;
 };
 
-// executableDir: the directory holding the running program; currentDir: the
-// process's current directory; configDir: the player's configuration
-// directory for the game (it need not exist yet); dataDir: the installed
-// picture folder; playerDataDir: the player's data directory for the game.
-FileLocations LocateFiles(const QString& executableDir, const QString& currentDir, const QString& configDir,
-                          const QString& dataDir, const QString& playerDataDir = QString());
+// executableDir: the directory holding the running program; configDir: the
+// player's configuration directory for the game (it need not exist yet);
+// dataDir: the installed picture folder; playerDataDir: the player's data
+// directory for the game. The current directory is not asked: a portable
+// game opens its pictures by bare name, and a stray picture there must not
+// make an installed game portable.
+FileLocations LocateFiles(const QString& executableDir, const QString& configDir, const QString& dataDir,
+                          const QString& playerDataDir = QString());
 
 // The same for this process: the configuration and data directories under
 // the player's XDG configuration and data homes, the installed data

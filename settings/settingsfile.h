@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Plark.Ini": read once at start, written whole.
+// "Plark.Ini": read whole at the first activation of the main window; its
+// scores read again before each save and before the best scores are shown
+// or judged, so that windows sharing it keep each other's records; written
+// whole.
 
 #include <QString>
 

@@ -57,7 +57,7 @@ private slots:
         }
         // The data folder is reached from the program's own, as installed.
         const FileLocations at =
-            LocateFiles(root.filePath(kExe), root.filePath(kCwd), root.filePath(kConfig),
+            LocateFiles(root.filePath(kExe), root.filePath(kConfig),
                         root.filePath(kExe) + QStringLiteral("/../") + kData, root.filePath(kPlayerData));
         QCOMPARE(at.SettingsFile, root.filePath(settingsFile));
         QCOMPARE(at.PictureFolder, pictureFolder.isEmpty() ? QString() : root.filePath(pictureFolder));
