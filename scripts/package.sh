@@ -4,7 +4,10 @@
 # of the tree in a temporary folder, so the work tree gains nothing but the
 # result: build-deb/pairlark_*.deb. Without tests by default (the test
 # command runs them); PAIRLARK_PACKAGE_TESTS=1 runs them in the build.
+# --install then installs it, through sudo unless run as root.
 set -euo pipefail
+install=0
+[ "${1:-}" = --install ] && install=1
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
@@ -30,3 +33,9 @@ rm -rf build-deb
 mkdir build-deb
 cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo build-deb/
 ls build-deb/*.deb
+if [ "$install" -eq 1 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 install -y \
+    ./build-deb/pairlark_*_"$(dpkg --print-architecture)".deb
+fi

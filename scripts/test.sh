@@ -96,6 +96,8 @@ lintian --fail-on error,warning build-deb/pairlark_*.changes
 echo "lintian: no error, no warning"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+# A game the developer had installed is put back when the check is done.
+before=$(dpkg-query -W -f='${db:Status-Status} ${Version}' pairlark 2>/dev/null || true)
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 install -y ./build-deb/pairlark_*_"$(dpkg --print-architecture)".deb
 installed=$(dpkg -L pairlark)
 desktop-file-validate /usr/share/applications/io.github.pairlark.Pairlark.desktop
@@ -107,3 +109,13 @@ for f in $installed; do
 done
 [ ! -e /usr/share/pairlark ] || { echo "left behind after removal: /usr/share/pairlark" >&2; exit 1; }
 echo "package: installs, starts from a read-only home, removes cleanly"
+case "$before" in
+installed\ *)
+  # The version that was there where apt still has it, else the one just built.
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 install -y \
+    "pairlark=${before#installed }" 2>/dev/null \
+    || $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600 install -y \
+      ./build-deb/pairlark_*_"$(dpkg --print-architecture)".deb
+  echo "package: the installed game put back ($(dpkg-query -W -f='${Version}' pairlark))"
+  ;;
+esac
