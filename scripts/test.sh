@@ -3,7 +3,8 @@
 # Sets up a fresh Debian 12 machine, checks the layering and the layout of
 # the sources, builds Pairlark with warnings as errors and runs every test:
 # the normal build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the widget suites of both builds again on a real
+# UndefinedBehaviorSanitizer, the tests of the code with threads under
+# ThreadSanitizer, the widget suites of both builds again on a real
 # X server, bounded runs of the settings reader's and the picture loader's
 # fuzzers, and the Debian package: built, checked by lintian, installed,
 # started from a read-only home folder, removed.
@@ -68,6 +69,12 @@ sanitizers=(
 env "${sanitizers[@]}" ctest --test-dir build-asan --output-on-failure -j "$jobs"
 echo "== sanitizer build, widget suites on X (xcb)"
 gui_on_x build-asan "${sanitizers[@]}"
+
+echo "== ThreadSanitizer build, the tests of the code with threads"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAIRLARK_TSAN=ON -DPAIRLARK_WERROR=ON
+cmake --build build-tsan -j "$jobs" --target thread_tests
+env TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
+  ctest --test-dir build-tsan --output-on-failure -L threads -j "$jobs"
 
 echo "== settings reader fuzzer"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPAIRLARK_FUZZ_ONLY=ON -DPAIRLARK_WERROR=ON
