@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source includes a header of a folder its layer may not use.
 # The table below is the one place the layering is written; each folder's
-# CMakeLists.txt links exactly these libraries, and the README quotes it.
+# CMakeLists.txt links exactly these libraries, and docs/DEVELOPING.md quotes it.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
