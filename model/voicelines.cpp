@@ -80,8 +80,13 @@ QString VoiceListing()
                 label << QString(QLatin1Char(ItemLetter(item)));
             if (s.Shown.Has(ItemKind::Numbers))
                 label << QString::number(ItemNumber(item));
-            if (s.Shown.Has(ItemKind::Colors))
-                label << QStringLiteral("on #%1").arg(s.Palette[item] & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+            if (s.Shown.Has(ItemKind::Colors)) {
+                // A colour is kept blue, green, red from the high byte down:
+                // written here as #RRGGBB, as a reader knows it.
+                const TColor c = s.Palette[item];
+                const unsigned rgb = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+                label << QStringLiteral("on #%1").arg(rgb, 6, 16, QLatin1Char('0'));
+            }
             out.Row(label.join(QLatin1Char(' ')), item, s);
         }
     }
