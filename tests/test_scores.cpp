@@ -114,8 +114,8 @@ private slots:
         }
         QCOMPARE(g.Cell(2, 1), QString());  // a name beside no score is not shown
         QCOMPARE(g.Cell(3, 1), QString());
-        QCOMPARE(g.Cell(2, 6), QStringLiteral("-4"));
-        QCOMPARE(g.Cell(3, 6), QStringLiteral("Neg"));
+        QCOMPARE(g.Cell(2, 6), QString());  // a score below 1 is none
+        QCOMPARE(g.Cell(3, 6), QString());
         QCOMPARE(g.Cell(2, 10), QStringLiteral("30"));
         QCOMPARE(g.Cell(3, 10), QStringLiteral("Max"));
     }
@@ -147,6 +147,28 @@ private slots:
         const NewBestRun run = PlayToNewBest(f, QStringLiteral("New"), [](TdlgAskName* p) { p->BitBtn1->click(); });
         QCOMPARE(run.rowScore, QStringLiteral("9"));
         QCOMPARE(f.bestScores()[9].Name, std::string("New"));
+    }
+
+    // A score the file's 16 bits turn negative (99999 reads as -31073) is no
+    // score: the first finished game records over it.
+    void aBestScoreBelowOneIsBeaten_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("out of range") << QByteArray("99999");
+        QTest::newRow("negative") << QByteArray("-1");
+    }
+    void aBestScoreBelowOneIsBeaten()
+    {
+        QFETCH(QByteArray, stored);
+        FormFixture f({}, "[Scores]\nScore9=" + stored + "\nName9=Big\n");
+        f.Activate();
+        QCOMPARE(f.lblBestScore()->text(), QStringLiteral("0"));
+        const NewBestRun run = PlayToNewBest(f, QStringLiteral("New"), [](TdlgAskName* p) { p->BitBtn1->click(); });
+        QVERIFY(run.scoresShown);
+        QCOMPARE(run.rowScore, QStringLiteral("9"));
+        QVERIFY(f.shown.empty());  // no "All done!"
+        QCOMPARE(f.bestScores()[9].Score, int16_t(9));
+        QVERIFY(f.SettingsText().contains("\nScore9=9\nName9=New\n"));
     }
 
     void thePromptStartsEmptyEveryTime()
