@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "drawing/pictureset.h"
 #include "model/board.h"
@@ -13,6 +14,7 @@
 #include "platform/drawgrid.h"
 #include "platform/image.h"
 #include "settings/filelocations.h"
+#include "settings/settingssaver.h"
 #include "settings/settingstext.h"
 
 class QFrame;
@@ -140,6 +142,7 @@ private:
     bool saveFailureShown_ = false;
     // The settings and scores as this window last read or wrote them.
     SettingsValues settingsBase_;
+    std::unique_ptr<TSettingsSaver> saver_;
 };
 
 }  // namespace pairlark

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Plark.Ini": read once at start, written whole.
+// "Plark.Ini": read at start and again before each save, written whole.
 
+#include <QFile>
 #include <QString>
+#include <functional>
 
 #include "model/failure.h"
 #include "model/gamesettings.h"
@@ -13,6 +15,12 @@ namespace pairlark {
 // The directory part of the executable's path, with its separator, and
 // "Plark.Ini".
 QString SettingsFilePath(const QString& executablePath);
+
+// Every read of the file's bytes goes through this, checked; a test puts in
+// one that fails (returning -1 with errno set) to see what the game does
+// then. Empty: QFile::read.
+using SettingsFileRead = std::function<qint64(QFile& file, char* data, qint64 maxSize)>;
+void SetSettingsFileRead(SettingsFileRead read);
 
 // A missing file, and anything but a regular file that can be read, gives
 // the defaults.
@@ -34,6 +42,11 @@ Failure SaveSettings(const QString& fileName, const GameSettings& settings, cons
 // changed since base keeps the file's (MergedSettings, MergedScores). On
 // success scores holds the table written, and base what was written.
 Failure SaveSettings(const QString& fileName, const GameSettings& settings, TBestScores& scores, SettingsValues& base);
+
+// The same without waiting: when another save holds the lock now, nothing is
+// done and busy is set, for the caller to try again later (TSettingsSaver).
+Failure TrySaveSettings(const QString& fileName, const GameSettings& settings, TBestScores& scores,
+                        SettingsValues& base, bool& busy);
 
 // Takes into scores the records saved by others since base (MergedScores);
 // nothing when the file cannot be read whole.

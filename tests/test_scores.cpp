@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QtTest>
 #include <cerrno>
@@ -169,6 +170,49 @@ private slots:
         QVERIFY(f.shown.empty());  // no "All done!"
         QCOMPARE(f.bestScores()[9].Score, int16_t(9));
         QVERIFY(f.SettingsText().contains("\nScore9=9\nName9=New\n"));
+    }
+
+    // A read of the file that fails while a save reads it again: the file is
+    // left as it is, and the player is told once, however many saves follow.
+    void aFailedReadIsToldOnceAndWritesNothing()
+    {
+        const QByteArray text = "; mine\n[Settings]\nRows=2\n[Other]\nKey=1\n[Scores]\nScore9=12\nName9=Ann\n";
+        FormFixture f({}, text);
+        f.Activate();
+        f.settings().MustWin = 1;
+        SetSettingsFileRead([](QFile&, char*, qint64) -> qint64 {
+            errno = EIO;
+            return -1;
+        });
+        f.SaveSettings();
+        f.SaveSettings();
+        SetSettingsFileRead({});
+        QCOMPARE(f.SettingsText(), text);
+        QCOMPARE(f.shown.size(), size_t(1));
+        QVERIFY2(f.shown[0].request.text.contains(QStringLiteral("cannot be read")),
+                 qPrintable(f.shown[0].request.text));
+        QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);
+    }
+
+    // While another window's save holds the lock, a save does not wait for
+    // it: the game goes on, and the save is made once the lock is let go.
+    void aHeldLockDoesNotHoldUpTheGame()
+    {
+        const QByteArray text = "[Settings]\nRows=2\n";
+        FormFixture f({}, text);
+        f.Activate();
+        QLockFile held(f.settingsFile + QStringLiteral(".lock"));
+        QVERIFY(held.tryLock(0));
+        f.settings().MustWin = 1;
+        f.SaveSettings();
+        QCOMPARE(f.SettingsText(), text);
+        // The game plays on meanwhile: a click counts a try.
+        const int16_t tries = f.board().TryCount;
+        f.ClickSquare(0);
+        QCOMPARE(f.board().TryCount, int16_t(tries + 1));
+        held.unlock();
+        QTRY_VERIFY(f.SettingsText().contains("\nMustWin=1\n"));
+        QVERIFY(f.shown.empty());
     }
 
     void thePromptStartsEmptyEveryTime()
