@@ -527,6 +527,18 @@ Sorry, but you cannot beat the best score!</source>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Den ville blive større end 16 MB, mere end spillet læser, så den får lov at være, som den er.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken er fuld.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>En mappe %1 står, hvor dens låsefil skal ligge.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Dens låsefil %1 er ikke en fil.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>

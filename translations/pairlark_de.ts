@@ -527,6 +527,18 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Sie würde größer als 16 MB, mehr, als das Spiel liest, und bleibt darum, wie sie ist.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>Wo ihre Sperrdatei hingehört, steht ein Ordner %1.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Ihre Sperrdatei %1 ist keine Datei.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>

@@ -527,6 +527,18 @@ Sorry, but you cannot beat the best score!</source>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Ocuparía más de 16 MB, más de lo que lee el juego, así que se deja como está.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>Hay una carpeta %1 donde debe estar su archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Su archivo de bloqueo %1 no es un archivo.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>

@@ -527,6 +527,18 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Il dépasserait 16 Mo, plus que ce que le jeu lit, il est donc laissé tel quel.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>Un dossier %1 se trouve à la place de son fichier de verrouillage.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Son fichier de verrouillage %1 n’est pas un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>

@@ -527,6 +527,18 @@ Peccato, non puoi più battere il record!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Diventerebbe più grande di 16 MB, più di quanto il gioco legge, quindi resta com’è.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>Al posto del suo file di blocco c’è una cartella %1.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Il suo file di blocco %1 non è un file.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>

@@ -527,6 +527,18 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Het zou groter worden dan 16 MB, meer dan het spel leest, en blijft daarom zoals het is.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>Waar het slotbestand hoort, staat een map %1.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Het slotbestand %1 is geen bestand.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>

@@ -527,6 +527,18 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Byłby większy niż 16 MB, czyli więcej, niż gra może odczytać, więc zostaje bez zmian.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>W miejscu jego pliku blokady jest folder %1.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Jego plik blokady %1 nie jest plikiem.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>

@@ -527,6 +527,18 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Ele passaria de 16 MB, mais do que o jogo lê, então fica como está.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>Há uma pasta %1 no lugar do seu arquivo de bloqueio.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>O seu arquivo de bloqueio %1 não é um arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>
