@@ -63,6 +63,9 @@ bool TSettingsSaver::Try()
     const Failure failure = TrySaveSettings(fileName_, settings_, scores_, base_, busy);
     if (busy && waiting_.elapsed() < giveUpMs_)
         return false;
+    // Done: no further try while the reason is being told (a message box
+    // runs the event loop).
+    retry_.stop();
     if (busy)
         failed_(QCoreApplication::translate("pairlark::SaveSettings", "Another program kept it locked."));
     else if (failure)
