@@ -10,9 +10,14 @@
 #   SOAK_LOG (a file to keep the game's output in), ENGINE (speechd; flite
 #   keeps speech-dispatcher from starting, so that the game speaks through
 #   Flite in its own process), WRAP (a command the game is run under, such
-#   as "heaptrack -o /tmp/soak"; the figures are then the game's own)
+#   as "heaptrack -o /tmp/soak"; the figures are then the game's own),
+#   A11Y (1: a session bus of its own, and so an accessibility bus, with
+#   Qt's accessibility bridge on, as under a screen reader)
 # The game should stay within 1 MB of its tenth minute's resident memory.
 set -euo pipefail
+if [ "${A11Y:-0}" = 1 ] && [ -z "${SOAK_IN_BUS:-}" ]; then
+  exec env SOAK_IN_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 minutes=${MINUTES:-60}
@@ -20,7 +25,12 @@ speak=${SPEAK:-1}
 here=$root/tests
 . "$here/xsession.sh"
 . "$here/audiosink.sh"
-export LANGUAGE=C DBUS_SESSION_BUS_ADDRESS=disabled:
+export LANGUAGE=C
+if [ "${A11Y:-0}" = 1 ]; then
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+else
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
+fi
 
 tmp=$(mktemp -d)
 game="" PULSE_PID=""
