@@ -429,14 +429,20 @@ void TGameForm::FinishGame()
 
 void TGameForm::SaveSettings()
 {
-    const Failure reason = pairlark::SaveSettings(SettingsFileName, Settings, BestScores, settingsBase_);
-    if (!reason || saveFailureShown_)
-        return;
-    // Once per run: the game goes on with what it holds.
-    saveFailureShown_ = true;
-    MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "Settings and scores could not be saved to %1:\r\n%2")
-                   .arg(QDir::toNativeSeparators(SettingsFileName), *reason),
-               TMsgDlgType::Error, TMsgDlgButtons::Ok);
+    // A save another window's holds up goes on from the event loop.
+    if (!saver_)
+        saver_ = std::make_unique<TSettingsSaver>(SettingsFileName, Settings, BestScores, settingsBase_,
+                                                  [this](const QString& reason) {
+            if (saveFailureShown_)
+                return;
+            // Once per run: the game goes on with what it holds.
+            saveFailureShown_ = true;
+            MessageDlg(QCoreApplication::translate("pairlark::TGameForm",
+                                                   "Settings and scores could not be saved to %1:\r\n%2")
+                           .arg(QDir::toNativeSeparators(SettingsFileName), reason),
+                       TMsgDlgType::Error, TMsgDlgButtons::Ok);
+        });
+    saver_->Save();
 }
 
 void TGameForm::btnNewGameClick()

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "drawing/pictureset.h"
@@ -14,6 +15,7 @@
 #include "platform/drawgrid.h"
 #include "platform/image.h"
 #include "settings/filelocations.h"
+#include "settings/settingssaver.h"
 #include "settings/settingstext.h"
 
 class QFrame;
@@ -150,6 +152,7 @@ private:
     bool saveFailureShown_ = false;
     // The settings and scores as this window last read or wrote them.
     SettingsValues settingsBase_;
+    std::unique_ptr<TSettingsSaver> saver_;
 };
 
 }  // namespace pairlark

@@ -69,7 +69,7 @@ void TdlgScores::FillScores()
             grdScores->SetCell(
                 0, row, QCoreApplication::translate("pairlark::TdlgScores", "%1 x %2", "a board size").arg(i).arg(j));
             grdScores->SetCell(1, row, QString::number(i * j));
-            const bool has = rec.Score != 0;
+            const bool has = rec.Score > 0;
             grdScores->SetCell(2, row, has ? QString::number(rec.Score) : QString());
             grdScores->SetCell(3, row, has ? QString::fromStdString(rec.Name) : QString());
             ++row;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/board.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace pairlark {
@@ -15,7 +16,9 @@ void ClampBoardSize(GameSettings& settings)
         settings.LastRow = 4;
 }
 
-bool IsNewBest(int16_t storedScore, int16_t tries) { return storedScore == 0 || storedScore > tries; }
+// A stored score of 0 or less is none: an edited file may hold one (the
+// file's 16 bits make 99999 read as -31073), and no game could beat it.
+bool IsNewBest(int16_t storedScore, int16_t tries) { return storedScore <= 0 || storedScore > tries; }
 
 void Board::SetSize(const GameSettings& settings)
 {
@@ -23,7 +26,11 @@ void Board::SetSize(const GameSettings& settings)
     LastCell = static_cast<int16_t>((settings.LastRow + 1) * (settings.LastCol + 1) - 1);
 }
 
-void Board::TakeBestScore(const TBestScores& scores) { BestScore = scores[Squares()].Score; }
+void Board::TakeBestScore(const TBestScores& scores)
+{
+    // Shown as no best score (0), as IsNewBest takes it.
+    BestScore = std::max<int16_t>(scores[Squares()].Score, 0);
+}
 
 void Board::CoverAll()
 {

@@ -23,7 +23,7 @@ int16_t CellIndex(int col, int row, int16_t lastRow);
 // Brings a board larger than 5 x 5 down to 5 in each direction.
 void ClampBoardSize(GameSettings& settings);
 
-// True when tries beat the stored best score (0 means none yet).
+// True when tries beat the stored best score (0 or less means none yet).
 bool IsNewBest(int16_t storedScore, int16_t tries);
 
 struct ClickResult {

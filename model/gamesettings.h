@@ -31,6 +31,8 @@ struct GameSettings {
     ItemKinds Shown{ItemKind::Pictures};  // what the squares show
     uint8_t MustWin = 0;
     uint8_t Speak = 1;  // spoken prompts, where a speech engine is installed
+    uint8_t FullScreen = 0;
+    uint8_t Sounds = 1;
     std::array<TColor, kMaxItems> Palette = DefaultPalette;
     std::array<uint8_t, kMaxItems> PaletteStyles{};
 

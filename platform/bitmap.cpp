@@ -18,6 +18,9 @@ namespace {
 constexpr quint32 kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3;
 constexpr qint64 kFileHeaderBytes = 14;
 constexpr qint64 kLargestInfoHeader = 124;
+// The headers, the bit-field masks and a colour table of 256 entries, with
+// room to spare.
+constexpr qint64 kMaxHeaderBytes = 64 * 1024;
 
 Failure NotValid() { return QCoreApplication::translate("pairlark::PictureSet", "Bitmap image is not valid."); }
 
@@ -238,6 +241,13 @@ Failure TBitmap::LoadFromDevice(QIODevice& device)
     // of absurd files cannot exhaust memory. What counts is the memory the
     // picture takes as it is kept, whatever the file's own bits a pixel.
     if (KeptBytes(*l) > kMaxImageBytes)
+        return NotValid();
+    // No picture within that limit needs a larger file: its pixels take at
+    // most kMaxImageBytes in any form the file may hold them in (two bytes a
+    // pixel and two a row run-length coded, a 32-bit pixel uncompressed),
+    // beside headers and a colour table of a few kilobytes. A larger one,
+    // read whole for its run-length codes, could take any memory.
+    if (device.size() > kMaxImageBytes + kMaxHeaderBytes)
         return NotValid();
     const bool runLength = l->compression == kRle8 || l->compression == kRle4;
     // QImageReader fills the rows it cannot read with nothing: a file whose

@@ -179,7 +179,39 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& bmp)
     // A picture kept at one bit a pixel is widened first: the painter reads
     // it a pixel at a time otherwise, at more than twice the cost of the
     // widening and a 32-bit draw together.
-    p->drawImage(r.ToQRect(), image.depth() == 1 ? image.convertToFormat(QImage::Format_RGB32) : image);
+    if (image.depth() != 1) {
+        p->drawImage(r.ToQRect(), image);
+        return;
+    }
+    if (image.sizeInBytes() * 32 <= kMaxImageBytes) {
+        p->drawImage(r.ToQRect(), image.convertToFormat(QImage::Format_RGB32));
+        return;
+    }
+    // Widened whole, a two-colour picture near its limit would take 32
+    // times the memory it is kept in. Only the part that lands on the
+    // surface is taken, brought down at one bit to the device pixels it
+    // covers (nearest pixel, as the painter draws), and widened then.
+    const QRect target = r.ToQRect();
+    const QRect seen = target & QRect(QPoint(0, 0), surface_->deviceIndependentSize().toSize());
+    if (seen.isEmpty())
+        return;
+    // The pixel of the picture that a point of the target shows.
+    const auto source = [](int at, int from, int targetSize, int imageSize) {
+        return int(qint64(at - from) * imageSize / targetSize);
+    };
+    const QRect from(QPoint(source(seen.left(), target.left(), target.width(), image.width()),
+                            source(seen.top(), target.top(), target.height(), image.height())),
+                     QPoint(source(seen.right() + 1, target.left(), target.width(), image.width()),
+                            source(seen.bottom() + 1, target.top(), target.height(), image.height())));
+    const qreal dpr = surface_->devicePixelRatio();
+    const QSize device = (QSizeF(seen.size()) * dpr).toSize();
+    // QPoint to QPoint is one pixel short each way of the end points given.
+    const QRect taken = from.adjusted(0, 0, -1, -1) | QRect(from.topLeft(), QSize(1, 1));
+    const QImage part = taken == image.rect() ? image : image.copy(taken);
+    QImage wide =
+        part.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_RGB32);
+    wide.setDevicePixelRatio(dpr);
+    p->drawImage(seen, wide);
 }
 
 void TCanvas::DrawFocusRect(const TRect& r)

@@ -5,7 +5,9 @@
 // or judged, so that windows sharing it keep each other's records; written
 // whole.
 
+#include <QFile>
 #include <QString>
+#include <functional>
 
 #include "model/failure.h"
 #include "model/gamesettings.h"
@@ -16,6 +18,12 @@ namespace pairlark {
 // The directory part of the executable's path, with its separator, and
 // "Plark.Ini".
 QString SettingsFilePath(const QString& executablePath);
+
+// Every read of the file's bytes goes through this, checked; a test puts in
+// one that fails (returning -1 with errno set) to see what the game does
+// then. Empty: QFile::read.
+using SettingsFileRead = std::function<qint64(QFile& file, char* data, qint64 maxSize)>;
+void SetSettingsFileRead(SettingsFileRead read);
 
 // A missing file, and anything but a regular file that can be read, gives
 // the defaults.
@@ -37,6 +45,11 @@ Failure SaveSettings(const QString& fileName, const GameSettings& settings, cons
 // changed since base keeps the file's (MergedSettings, MergedScores). On
 // success scores holds the table written, and base what was written.
 Failure SaveSettings(const QString& fileName, const GameSettings& settings, TBestScores& scores, SettingsValues& base);
+
+// The same without waiting: when another save holds the lock now, nothing is
+// done and busy is set, for the caller to try again later (TSettingsSaver).
+Failure TrySaveSettings(const QString& fileName, const GameSettings& settings, TBestScores& scores,
+                        SettingsValues& base, bool& busy);
 
 // Takes into scores the records saved by others since base (MergedScores);
 // nothing when the file cannot be read whole.

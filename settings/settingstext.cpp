@@ -223,8 +223,6 @@ public:
         return ReadProfileInt(Text(section, key), def);
     }
 
-    uint8_t Switch(const std::string& key, bool def) const { return Int(kSettings, key, def ? 1 : 0) != 0 ? 1 : 0; }
-
 private:
     Lines lines_;
 };
@@ -341,34 +339,51 @@ private:
     std::vector<std::pair<std::string, std::vector<std::string>>> newSections_;
 };
 
-// Every field of the settings, so that a field added to them is merged
-// too: the binding does not compile until it is listed here.
-template <typename Settings> auto Fields(Settings& s)
+// Rows and columns are written as they are kept, one less than the count.
+TSettingKey Dimension(const char* key, int16_t GameSettings::*field)
 {
-    auto& [rows, cols, shown, mustWin, speak, palette, styles] = s;
-    return std::tie(rows, cols, shown, mustWin, speak, palette, styles);
+    return {kSettings, key, [field](const GameSettings& s) { return int32_t(s.*field); },
+            [field](GameSettings& s, int32_t v) { s.*field = BoardDimension(v); }};
 }
 
-template <typename T> void Take(T& out, const T& mine, const T& base)
+// A switch reads as on for any number but 0 and is written as 0 or 1.
+TSettingKey Switch(const char* key, uint8_t GameSettings::*field)
 {
-    if (mine != base)
-        out = mine;
+    return {kSettings, key, [field](const GameSettings& s) { return int32_t(s.*field ? 1 : 0); },
+            [field](GameSettings& s, int32_t v) { s.*field = v != 0 ? 1 : 0; }};
 }
 
-// Each kind of item on its own, as each has its own key in the file.
-void Take(ItemKinds& out, const ItemKinds& mine, const ItemKinds& base)
+// One kind of item shown, a key of its own; as a switch.
+TSettingKey Kind(const char* key, ItemKind kind)
 {
-    for (ItemKind k : ItemKinds::All)
-        if (mine.Has(k) != base.Has(k))
-            out.Set(k, mine.Has(k));
+    return {kSettings, key, [kind](const GameSettings& s) { return int32_t(s.Shown.Has(kind) ? 1 : 0); },
+            [kind](GameSettings& s, int32_t v) { s.Shown.Set(kind, v != 0); }};
 }
 
-// Colours and styles item by item: two windows may each change another.
-template <typename T, size_t N>
-void Take(std::array<T, N>& out, const std::array<T, N>& mine, const std::array<T, N>& base)
+std::vector<TSettingKey> MakeSettingKeys()
 {
-    for (size_t i = 0; i < N; ++i)
-        Take(out[i], mine[i], base[i]);
+    std::vector<TSettingKey> keys = {
+        Dimension("Rows", &GameSettings::LastRow),
+        Dimension("Cols", &GameSettings::LastCol),
+        Kind("ShowColors", ItemKind::Colors),
+        Kind("ShowNumbers", ItemKind::Numbers),
+        Kind("ShowLetters", ItemKind::Letters),
+        Kind("ShowPictures", ItemKind::Pictures),
+        Switch("MustWin", &GameSettings::MustWin),
+        Switch("Speak", &GameSettings::Speak),
+        Switch("FullScreen", &GameSettings::FullScreen),
+        Switch("Sounds", &GameSettings::Sounds),
+    };
+    // Colours and styles item by item, so that two windows may each change
+    // another one.
+    for (int n = 0; n < kMaxItems; ++n)
+        keys.push_back({kColors, Key("Color", n),
+                        [n](const GameSettings& s) { return static_cast<int32_t>(s.Palette[n]); },
+                        [n](GameSettings& s, int32_t v) { s.Palette[n] = static_cast<TColor>(v); }});
+    for (int n = 0; n < kMaxItems; ++n)
+        keys.push_back({kStyles, Key("Style", n), [n](const GameSettings& s) { return int32_t(s.PaletteStyles[n]); },
+                        [n](GameSettings& s, int32_t v) { s.PaletteStyles[n] = static_cast<uint8_t>(v); }});
+    return keys;
 }
 
 }  // namespace
@@ -385,22 +400,30 @@ std::string CutToValueLength(std::string_view text)
     return std::string(text);
 }
 
+const std::vector<TSettingKey>& SettingKeys()
+{
+    static const std::vector<TSettingKey> keys = MakeSettingKeys();
+    return keys;
+}
+
+std::vector<std::pair<std::string, std::string>> OwnKeyNames()
+{
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const TSettingKey& k : SettingKeys())
+        names.emplace_back(k.Section, k.Key);
+    for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n) {
+        names.emplace_back(kScores, Key("Score", n));
+        names.emplace_back(kScores, Key("Name", n));
+    }
+    return names;
+}
+
 void ParseSettings(std::string_view text, GameSettings& s, TBestScores& scores)
 {
     const Reader r(text);
     const GameSettings defaults;
-    s.LastRow = BoardDimension(r.Int(kSettings, "Rows", defaults.LastRow));
-    s.LastCol = BoardDimension(r.Int(kSettings, "Cols", defaults.LastCol));
-    s.Shown.Set(ItemKind::Numbers, r.Switch("ShowNumbers", defaults.Shown.Has(ItemKind::Numbers)));
-    s.Shown.Set(ItemKind::Letters, r.Switch("ShowLetters", defaults.Shown.Has(ItemKind::Letters)));
-    s.Shown.Set(ItemKind::Colors, r.Switch("ShowColors", defaults.Shown.Has(ItemKind::Colors)));
-    s.Shown.Set(ItemKind::Pictures, r.Switch("ShowPictures", defaults.Shown.Has(ItemKind::Pictures)));
-    s.MustWin = r.Switch("MustWin", defaults.MustWin);
-    s.Speak = r.Switch("Speak", defaults.Speak);
-    for (int n = 0; n < kMaxItems; ++n) {
-        s.Palette[n] = static_cast<TColor>(r.Int(kColors, Key("Color", n), static_cast<int32_t>(DefaultPalette[n])));
-        s.PaletteStyles[n] = static_cast<uint8_t>(r.Int(kStyles, Key("Style", n), 0));
-    }
+    for (const TSettingKey& k : SettingKeys())
+        k.Set(s, r.Int(k.Section, k.Key, k.Get(defaults)));
     for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n) {
         scores[n].Score = static_cast<int16_t>(r.Int(kScores, Key("Score", n), 0));
         scores[n].Name = r.Text(kScores, Key("Name", n));
@@ -411,18 +434,8 @@ std::string RenderSettings(std::string_view existing, const GameSettings& s, con
 {
     Writer w(existing);
     const auto num = [](int64_t v) { return std::to_string(v); };
-    w.Put(kSettings, "Rows", num(s.LastRow));
-    w.Put(kSettings, "Cols", num(s.LastCol));
-    w.Put(kSettings, "ShowColors", num(s.Shown.Has(ItemKind::Colors) ? 1 : 0));
-    w.Put(kSettings, "ShowNumbers", num(s.Shown.Has(ItemKind::Numbers) ? 1 : 0));
-    w.Put(kSettings, "ShowLetters", num(s.Shown.Has(ItemKind::Letters) ? 1 : 0));
-    w.Put(kSettings, "ShowPictures", num(s.Shown.Has(ItemKind::Pictures) ? 1 : 0));
-    w.Put(kSettings, "MustWin", num(s.MustWin ? 1 : 0));
-    w.Put(kSettings, "Speak", num(s.Speak ? 1 : 0));
-    for (int n = 0; n < kMaxItems; ++n) {
-        w.Put(kColors, Key("Color", n), num(static_cast<int32_t>(s.Palette[n])));
-        w.Put(kStyles, Key("Style", n), num(s.PaletteStyles[n]));
-    }
+    for (const TSettingKey& k : SettingKeys())
+        w.Put(k.Section, k.Key, num(k.Get(s)));
     for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n) {
         w.Put(kScores, Key("Score", n), num(scores[n].Score));
         w.Put(kScores, Key("Name", n), NameValueText(scores[n].Name));
@@ -433,10 +446,9 @@ std::string RenderSettings(std::string_view existing, const GameSettings& s, con
 GameSettings MergedSettings(const GameSettings& mine, const GameSettings& base, const GameSettings& file)
 {
     GameSettings out = file;
-    auto to = Fields(out);
-    const auto m = Fields(mine), b = Fields(base);
-    [&]<size_t... I>(std::index_sequence<I...>) { (Take(std::get<I>(to), std::get<I>(m), std::get<I>(b)), ...); }
-    (std::make_index_sequence<std::tuple_size_v<decltype(to)>>{});
+    for (const TSettingKey& k : SettingKeys())
+        if (const int32_t m = k.Get(mine); m != k.Get(base))
+            k.Set(out, m);
     return out;
 }
 
@@ -450,8 +462,8 @@ TBestScores MergedScores(const TBestScores& mine, const TBestScores& base, const
             continue;
         const bool fileChanged = !(f == base[n]);
         // The score a finished game must beat to replace it, as a new best
-        // is found: a stored 0 is no score.
-        const bool better = f.Score == 0 || (m.Score != 0 && m.Score < f.Score);
+        // is found: a stored 0 or less is no score.
+        const bool better = f.Score <= 0 || (m.Score > 0 && m.Score < f.Score);
         if (!fileChanged || m.Score == 0 || better)
             out[n] = m;
     }

@@ -5,14 +5,37 @@
 // keys and adds those missing; every other line stays as it was, byte for
 // byte. Of a key repeated in its section the first one is read and written.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/gamesettings.h"
 
 namespace pairlark {
 
 constexpr size_t kMaxValueChars = 255;
+
+// One setting as the file holds it: its section and key, and the field of
+// the settings it is read into and written from. Get gives the number
+// written; Set takes the number read (or Get's of the defaults when the file
+// has none) and makes it a value the game can hold.
+struct TSettingKey {
+    const char* Section;
+    std::string Key;
+    std::function<int32_t(const GameSettings&)> Get;
+    std::function<void(GameSettings&, int32_t)> Set;
+};
+
+// Every setting the file holds, in the order a save adds those missing: the
+// one declaration the reader, the writer and the merge all follow.
+const std::vector<TSettingKey>& SettingKeys();
+
+// Every key of the game's own, as section and key: the settings' and the
+// best-score records' ("Score4", "Name4" ... "Name25").
+std::vector<std::pair<std::string, std::string>> OwnKeyNames();
 
 // Replaces every setting and record with what the text gives, each missing
 // or unreadable value taking its default.

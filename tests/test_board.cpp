@@ -174,7 +174,8 @@ private slots:
         TBestScores scores;
         scores[rows * cols].Score = int16_t(best);
         Board b = Started(rows, cols, rng, scores);
-        QCOMPARE(b.BestScore, int16_t(best));
+        // A stored score of 0 or less is no best score.
+        QCOMPARE(b.BestScore, int16_t(qMax(best, 0)));
         // Mark squares found and uncover a square that is not the target.
         int marked = 0;
         for (int i = 0; i <= b.LastCell && marked < found; ++i)
@@ -237,7 +238,7 @@ private slots:
         QTest::newRow("fewer") << 12 << 11 << true;
         QTest::newRow("equal") << 12 << 12 << false;
         QTest::newRow("more") << 12 << 13 << false;
-        QTest::newRow("negative stored") << -3 << 9 << false;
+        QTest::newRow("negative stored is none") << -3 << 9 << true;
     }
     void newBestTest()
     {

@@ -192,7 +192,7 @@ private slots:
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<int>("tries");
         QTest::addColumn<QString>("best");
-        QTest::newRow("lowest best score") << QByteArray("[Scores]\nScore9=-32768\n") << 0 << "-32768";
+        QTest::newRow("highest best score") << QByteArray("[Scores]\nScore9=32767\n") << 0 << "32767";
         QTest::newRow("most tries") << QByteArray() << 32766 << "0";
     }
     void countersShowTheirWholeNumber()

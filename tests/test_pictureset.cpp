@@ -185,6 +185,17 @@ private slots:
         rle.pixels = QByteArray("\0\1", 2);  // the end of the picture at once
         const QByteArray runLength = test::MakeBmp(rle);
         QTest::newRow("8-bit run-length, 4096 x 4096, 64 MB kept") << "PICT7.BMP" << runLength << invalid;
+        // A picture within the limits needs no more than 16 MB of file and
+        // its headers; a larger one is not read whole for its codes.
+        test::BmpSpec small;
+        small.width = small.height = 16;
+        small.bpp = 8;
+        small.compression = 1;
+        small.palette = test::Palette(256);
+        small.pixels = QByteArray("\x10\x05\0\1", 4);
+        QByteArray padded = test::MakeBmp(small);
+        padded.append(QByteArray(17 * 1024 * 1024, '\0'));
+        QTest::newRow("16 x 16 run-length padded to 17 MB") << "PICT7.BMP" << padded << invalid;
     }
 
     // However many pictures, the set never takes more than its limit.
@@ -368,6 +379,46 @@ private slots:
         const TRect r{into.left(), into.top(), into.left() + into.width(), into.top() + into.height()};
         DrawTransparent(e, colours, picture, r);
         DrawTransparent(d, oneBit, picture, r);
+        QCOMPARE(drawn, expected);
+    }
+
+    // A two-colour picture whose 32-bit copy would pass the picture limit is
+    // drawn from the part that shows alone, with the pixels the painter
+    // gives the whole picture widened.
+    void aLargeTwoColourPictureDrawsAsItsColours_data()
+    {
+        QTest::addColumn<QRect>("into");
+        QTest::addColumn<qreal>("ratio");
+        for (const QRect into :
+             {QRect(-50, -30, 4096, 2048), QRect(3, 5, 48, 48), QRect(7, 2, 22, 22), QRect(-4000, -2000, 4096, 2048)})
+            for (const qreal ratio : {1.0, 2.0})
+                QTest::addRow("into %dx%d at %d, ratio %g", into.width(), into.height(), into.x(), ratio)
+                    << into << ratio;
+    }
+    void aLargeTwoColourPictureDrawsAsItsColours()
+    {
+        QFETCH(QRect, into);
+        QFETCH(qreal, ratio);
+        QImage mono(4096, 2048, QImage::Format_Mono);
+        mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        for (int y = 0; y < mono.height(); ++y)
+            for (int x = 0; x < mono.width(); ++x)
+                mono.setPixel(x, y, ((x / 3) ^ (y / 5) ^ (x * y % 7 == 0)) & 1);
+        QVERIFY(mono.sizeInBytes() * 32 > kMaxImageBytes);
+        TBitmap oneBit, colours;
+        oneBit.Assign(mono);
+        colours.Assign(mono.convertToFormat(QImage::Format_RGB32));
+        const auto board = [ratio] {
+            QImage s((QSizeF(110, 100) * ratio).toSize(), QImage::Format_RGB32);
+            s.fill(qRgb(10, 200, 30));
+            s.setDevicePixelRatio(ratio);
+            return s;
+        };
+        QImage expected = board(), drawn = board();
+        TCanvas e(&expected), d(&drawn);
+        const TRect r{into.left(), into.top(), into.left() + into.width(), into.top() + into.height()};
+        e.StretchDraw(r, colours);
+        d.StretchDraw(r, oneBit);
         QCOMPARE(drawn, expected);
     }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QtTest>
 #include <cerrno>
@@ -115,8 +116,8 @@ private slots:
         }
         QCOMPARE(g.Cell(2, 1), QString());  // a name beside no score is not shown
         QCOMPARE(g.Cell(3, 1), QString());
-        QCOMPARE(g.Cell(2, 6), QStringLiteral("-4"));
-        QCOMPARE(g.Cell(3, 6), QStringLiteral("Neg"));
+        QCOMPARE(g.Cell(2, 6), QString());  // a score below 1 is none
+        QCOMPARE(g.Cell(3, 6), QString());
         QCOMPARE(g.Cell(2, 10), QStringLiteral("30"));
         QCOMPARE(g.Cell(3, 10), QStringLiteral("Max"));
     }
@@ -197,6 +198,71 @@ private slots:
         QCOMPARE(f.bestScores()[9].Name, std::string("Ann"));
         QVERIFY(f.SettingsText().contains("\nScore9=9\nName9=Ann\n"));
         QCOMPARE(f.bestScores()[25].Score, int16_t(0));
+    }
+
+    // A score the file's 16 bits turn negative (99999 reads as -31073) is no
+    // score: the first finished game records over it.
+    void aBestScoreBelowOneIsBeaten_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("out of range") << QByteArray("99999");
+        QTest::newRow("negative") << QByteArray("-1");
+    }
+    void aBestScoreBelowOneIsBeaten()
+    {
+        QFETCH(QByteArray, stored);
+        FormFixture f({}, "[Scores]\nScore9=" + stored + "\nName9=Big\n");
+        f.Activate();
+        QCOMPARE(f.lblBestScore()->text(), QStringLiteral("0"));
+        const NewBestRun run = PlayToNewBest(f, QStringLiteral("New"), [](TdlgAskName* p) { p->btnOK->click(); });
+        QVERIFY(run.scoresShown);
+        QCOMPARE(run.rowScore, QStringLiteral("9"));
+        QVERIFY(f.shown.empty());  // no "All done!"
+        QCOMPARE(f.bestScores()[9].Score, int16_t(9));
+        QVERIFY(f.SettingsText().contains("\nScore9=9\nName9=New\n"));
+    }
+
+    // A read of the file that fails while a save reads it again: the file is
+    // left as it is, and the player is told once, however many saves follow.
+    void aFailedReadIsToldOnceAndWritesNothing()
+    {
+        const QByteArray text = "; mine\n[Settings]\nRows=2\n[Other]\nKey=1\n[Scores]\nScore9=12\nName9=Ann\n";
+        FormFixture f({}, text);
+        f.Activate();
+        f.settings().MustWin = 1;
+        SetSettingsFileRead([](QFile&, char*, qint64) -> qint64 {
+            errno = EIO;
+            return -1;
+        });
+        f.SaveSettings();
+        f.SaveSettings();
+        SetSettingsFileRead({});
+        QCOMPARE(f.SettingsText(), text);
+        QCOMPARE(f.shown.size(), size_t(1));
+        QVERIFY2(f.shown[0].request.text.contains(QStringLiteral("cannot be read")),
+                 qPrintable(f.shown[0].request.text));
+        QCOMPARE(f.shown[0].request.type, TMsgDlgType::Error);
+    }
+
+    // While another window's save holds the lock, a save does not wait for
+    // it: the game goes on, and the save is made once the lock is let go.
+    void aHeldLockDoesNotHoldUpTheGame()
+    {
+        const QByteArray text = "[Settings]\nRows=2\n";
+        FormFixture f({}, text);
+        f.Activate();
+        QLockFile held(f.settingsFile + QStringLiteral(".lock"));
+        QVERIFY(held.tryLock(0));
+        f.settings().MustWin = 1;
+        f.SaveSettings();
+        QCOMPARE(f.SettingsText(), text);
+        // The game plays on meanwhile: a click counts a try.
+        const int16_t tries = f.board().TryCount;
+        f.ClickSquare(0);
+        QCOMPARE(f.board().TryCount, int16_t(tries + 1));
+        held.unlock();
+        QTRY_VERIFY(f.SettingsText().contains("\nMustWin=1\n"));
+        QVERIFY(f.shown.empty());
     }
 
     void thePromptStartsEmptyEveryTime()

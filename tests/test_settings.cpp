@@ -6,13 +6,18 @@
 #include <QtTest>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "settings/settingsfile.h"
+#include "settings/settingssaver.h"
 #include "settings/settingstext.h"
 #include "testsupport.h"
 
@@ -47,6 +52,34 @@ void WriteAll(const QString& path, const QByteArray& data)
     f.write(data);
 }
 
+// The reads of the settings file fail with EIO from the next one on, while
+// it lives, as a disk that cannot be read makes them.
+struct FailingReads {
+    explicit FailingReads(int from = 1)
+    {
+        SetSettingsFileRead([this, from](QFile& f, char* data, qint64 max) -> qint64 {
+            if (++reads >= from) {
+                errno = EIO;
+                return -1;
+            }
+            return f.read(data, max);
+        });
+    }
+    ~FailingReads() { SetSettingsFileRead({}); }
+    int reads = 0;
+};
+
+// Makes the file's modification time that many seconds in the past.
+void Age(const QString& path, int seconds)
+{
+    const timespec now = {time(nullptr) - seconds, 0};
+    const timespec times[2] = {now, now};
+    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+const QByteArray kSharedText = "; kept by hand\n[Settings]\nRows=3\n[Mine]\nKey=1\n[Scores]\nScore9=12\nName9=Ann\n"
+                               "Score4=5\nName4=Bob\n";
+
 // Every setting and record away from its default.
 Loaded Unusual(int variant)
 {
@@ -59,6 +92,8 @@ Loaded Unusual(int variant)
     l.s.Shown.Set(ItemKind::Pictures, uint8_t(1 - variant));
     l.s.MustWin = 1;
     l.s.Speak = 0;
+    l.s.FullScreen = 1;
+    l.s.Sounds = 0;
     for (int n = 0; n < kMaxItems; ++n) {
         l.s.Palette[n] = TColor(0x00010203 * (n + 1) + TColor(variant));
         l.s.PaletteStyles[n] = uint8_t(n % 2 ? 5 : variant);
@@ -351,7 +386,7 @@ private slots:
     }
 
     // A file from before the voice: it reads as it did, with the voice on,
-    // and a save adds the one key beside the others, changing nothing else.
+    // and a save adds the one key after the others, changing nothing else.
     void aFileWithoutSpeakReadsAndWritesAsBefore_data()
     {
         QTest::addColumn<int>("speak");
@@ -366,7 +401,7 @@ private slots:
         const Loaded before = Unusual(0);
         QVERIFY(!SaveSettings(file, before.s, before.b));
         QByteArray old = ReadAll(file);
-        QVERIFY(old.contains("MustWin=1\nSpeak=0\n"));
+        QVERIFY(old.contains("MustWin=1\nSpeak=0\nFullScreen=1\nSounds=0\n"));
         old.replace("Speak=0\n", "");
         WriteAll(file, old);
         Loaded read;
@@ -378,7 +413,7 @@ private slots:
         read.s.Speak = uint8_t(speak);
         QVERIFY(!SaveSettings(file, read.s, read.b));
         QByteArray withKey = old;
-        withKey.replace("MustWin=1\n", "MustWin=1\nSpeak=" + QByteArray::number(speak) + "\n");
+        withKey.replace("Sounds=0\n", "Sounds=0\nSpeak=" + QByteArray::number(speak) + "\n");
         QCOMPARE(ReadAll(file), withKey);
     }
 
@@ -725,6 +760,233 @@ private slots:
         QVERIFY2(error->contains(qt_error_string(EFBIG)), qPrintable(*error));
         QCOMPARE(ReadAll(file), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Plark.Ini")});
+    }
+
+    // A read that fails while a save reads the file again is no empty file:
+    // nothing is written, and the reason is given. A refresh of the scores
+    // then keeps the table this window holds.
+    void aFailedReadLeavesTheFileAsItIs()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        WriteAll(file, kSharedText);
+        Loaded l;
+        LoadSettings(file, l.s, l.b);
+        SettingsValues base{l.s, l.b};
+        l.s.MustWin = 1;
+        {
+            FailingReads failing;
+            const Failure failure = SaveSettings(file, l.s, l.b, base);
+            QVERIFY(failure);
+            QVERIFY2(failure->contains(QStringLiteral("cannot be read")), qPrintable(*failure));
+            QVERIFY(failing.reads > 0);
+            RefreshScores(file, l.b, base);
+        }
+        QCOMPARE(ReadAll(file), kSharedText);
+        QCOMPARE(l.b[9].Score, int16_t(12));
+        QCOMPARE(l.b[4].Name, std::string("Bob"));
+        // Once the file reads again, the save goes through, keeping all.
+        QCOMPARE(SaveSettings(file, l.s, l.b, base), std::nullopt);
+        const QByteArray now = ReadAll(file);
+        QVERIFY(now.startsWith("; kept by hand\n[Settings]\nRows=3\n"));
+        QVERIFY(now.contains("\n[Mine]\nKey=1\n"));
+        QVERIFY(now.contains("\nMustWin=1\n"));
+        QVERIFY(now.contains("\nScore9=12\nName9=Ann\n"));
+    }
+
+    // Plark.Ini -> b/link2.ini -> c/real.ini: the save writes the real file
+    // and leaves both links as they are.
+    void aChainOfLinksIsWrittenThrough()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("b")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("c")));
+        const QString real = dir.filePath(QStringLiteral("c/real.ini"));
+        WriteAll(real, "[Settings]\nRows=3\n");
+        QVERIFY(QFile::link(QStringLiteral("../c/real.ini"), dir.filePath(QStringLiteral("b/link2.ini"))));
+        QVERIFY(QFile::link(QStringLiteral("b/link2.ini"), dir.filePath(QStringLiteral("Plark.Ini"))));
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const Loaded l = Unusual(1);
+        QCOMPARE(SaveSettings(file, l.s, l.b), std::nullopt);
+        QVERIFY(QFileInfo(file).isSymLink());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("b/link2.ini"))).isSymLink());
+        Loaded read;
+        LoadSettings(real, read.s, read.b);
+        QCOMPARE(read.s, l.s);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("b"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("link2.ini")});
+    }
+
+    // A file shared in a group keeps its owner and group: root's new copy is
+    // given them; a member who may not give a file away writes the old one
+    // in place.
+    void aSaveKeepsTheOwnerAndGroup()
+    {
+        if (geteuid() != 0)
+            QSKIP("only root can make a file of another owner");
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const QByteArray path = QFile::encodeName(file);
+        WriteAll(file, kSharedText);
+        QCOMPARE(chown(path.constData(), 4045, 4046), 0);
+        QCOMPARE(chmod(path.constData(), 0660), 0);
+        const auto owner = [&] {
+            struct stat st {};
+            stat(path.constData(), &st);
+            return QString::asprintf("%u:%u %o", st.st_uid, st.st_gid, st.st_mode & 07777);
+        };
+        QCOMPARE(SaveSettings(file, Unusual(0).s, Unusual(0).b), std::nullopt);
+        QCOMPARE(owner(), QStringLiteral("4045:4046 660"));
+        // Another member of the group.
+        const int saved = RunInChild([&] {
+            const gid_t groups[] = {4046};
+            if (setgroups(1, groups) != 0 || setgid(4044) != 0 || setuid(4044) != 0)
+                return 3;
+            return SaveSettings(file, Unusual(1).s, Unusual(1).b) ? 1 : 0;
+        });
+        QCOMPARE(saved, 0);
+        QCOMPARE(owner(), QStringLiteral("4045:4046 660"));
+        Loaded read;
+        LoadSettings(file, read.s, read.b);
+        QCOMPARE(read.s, Unusual(1).s);
+        QVERIFY(ReadAll(file).startsWith("; kept by hand\n"));
+    }
+
+    // A folder where the lock file belongs is never taken over: the save
+    // says so at once rather than waiting for it.
+    void aFolderAsTheLockFileFailsAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        WriteAll(file, kSharedText);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Plark.Ini.lock")));
+        Loaded l = Unusual(0);
+        SettingsValues base{l.s, l.b};
+        bool busy = true;
+        const Failure failure = TrySaveSettings(file, l.s, l.b, base, busy);
+        QVERIFY(!busy);
+        QVERIFY(failure);
+        QVERIFY2(failure->contains(QStringLiteral("folder")), qPrintable(*failure));
+        QCOMPARE(ReadAll(file), kSharedText);
+        // The blocking save gives the same answer, not another program's lock.
+        const Failure blocking = SaveSettings(file, l.s, l.b);
+        QVERIFY(blocking);
+        QCOMPARE(*blocking, *failure);
+    }
+
+    // A lock that a killed save left empty or unreadable, and that no
+    // process holds, is taken by the first try once it is a moment old.
+    void aStaleEmptyLockIsTakenAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x01\xff not a lock\n", 13);
+        QTest::newRow("a process that has ended") << QByteArray("999999999\npairlark\n\n");
+    }
+    void aStaleEmptyLockIsTakenAtOnce()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        const QString lockName = file + QStringLiteral(".lock");
+        WriteAll(lockName, content);
+        Age(lockName, 2);
+        Loaded l = Unusual(0);
+        SettingsValues base{l.s, l.b};
+        bool busy = true;
+        QCOMPARE(TrySaveSettings(file, l.s, l.b, base, busy), std::nullopt);
+        QVERIFY(!busy);
+        Loaded read;
+        LoadSettings(file, read.s, read.b);
+        QCOMPARE(read.s, l.s);
+        QVERIFY(!QFileInfo::exists(lockName));
+    }
+
+    // A lock a live save holds is not taken, however old: the saver tries
+    // again from the event loop and writes once it is let go.
+    void aHeldLockIsWaitedForOnTheEventLoop()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        WriteAll(file, kSharedText);
+        QLockFile held(file + QStringLiteral(".lock"));
+        QVERIFY(held.tryLock(0));
+        Age(held.fileName(), 60);
+        Loaded l;
+        LoadSettings(file, l.s, l.b);
+        SettingsValues base{l.s, l.b};
+        l.s.MustWin = 1;
+        QStringList reported;
+        TSettingsSaver saver(file, l.s, l.b, base, [&](const QString& r) { reported << r; });
+        saver.Save();
+        QVERIFY(saver.Pending());
+        QTest::qWait(3 * TSettingsSaver::kRetryMs);
+        QVERIFY(saver.Pending());
+        QCOMPARE(ReadAll(file), kSharedText);
+        held.unlock();
+        QTRY_VERIFY(!saver.Pending());
+        QCOMPARE(reported, QStringList());
+        QVERIFY(ReadAll(file).contains("\nMustWin=1\n"));
+    }
+
+    // A lock held past the saver's bound: it gives up with the reason and
+    // writes nothing.
+    void aLockHeldTooLongIsReported()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Plark.Ini"));
+        WriteAll(file, kSharedText);
+        QLockFile held(file + QStringLiteral(".lock"));
+        QVERIFY(held.tryLock(0));
+        Loaded l;
+        LoadSettings(file, l.s, l.b);
+        SettingsValues base{l.s, l.b};
+        l.s.MustWin = 1;
+        QStringList reported;
+        TSettingsSaver saver(
+            file, l.s, l.b, base, [&](const QString& r) { reported << r; }, 200);
+        saver.Save();
+        QTRY_VERIFY(!saver.Pending());
+        QCOMPARE(reported, QStringList{QStringLiteral("Another program kept it locked.")});
+        QCOMPARE(ReadAll(file), kSharedText);
+    }
+
+    // On a full disk the save says that the disk is full, and the old file
+    // stays. A small file system of the test's own, in a mount namespace of
+    // a child's own.
+    void aFullDiskIsNamedAsSuch()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("disk")));
+        const QString file = folder + QStringLiteral("/Plark.Ini");
+        const int result = RunInChild([&] {
+            const QByteArray where = QFile::encodeName(folder);
+            if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+                return 77;
+            {
+                QFile f(file);
+                if (!f.open(QIODevice::WriteOnly) || f.write(kSharedText) != kSharedText.size())
+                    return 2;
+            }
+            QFile filler(folder + QStringLiteral("/filler"));
+            if (!filler.open(QIODevice::WriteOnly))
+                return 2;
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+            filler.close();
+            const Failure failure = SaveSettings(file, Unusual(0).s, Unusual(0).b);
+            if (!failure || !failure->contains(QStringLiteral("The disk is full.")))
+                return 1;
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) && f.readAll() == kSharedText ? 0 : 4;
+        });
+        if (result == 77)
+            QSKIP("no file system of the test's own can be mounted here");
+        QCOMPARE(result, 0);
     }
 
     void aSaveKeepsTheFileMode_data()

@@ -2101,6 +2101,18 @@ Rekord už bohužel nepřekonáš!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Byl by větší než 16 MB, tedy víc, než hra přečte, a proto zůstává beze změny.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>Na místě jeho zámkového souboru je složka %1.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Jeho zámkový soubor %1 není soubor.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>
@@ -2290,6 +2302,42 @@ Rekord už bohužel nepřekonáš!</translation>
     </message>
 </context>
 <context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Políčka</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Opravdu chceš vymazat všechny rekordy?</translation>
+    </message>
+</context>
+<context>
     <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
@@ -2394,42 +2442,6 @@ Rekord už bohužel nepřekonáš!</translation>
     <message>
         <source>Hatch</source>
         <translation>Proužky</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekordy</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Vymazat</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Plocha</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Políčka</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Jméno</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Opravdu chceš vymazat všechny rekordy?</translation>
     </message>
 </context>
 </TS>

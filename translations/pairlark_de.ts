@@ -2101,6 +2101,18 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Sie würde größer als 16 MB werden, mehr, als das Spiel liest, und bleibt darum, wie sie ist.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>Wo ihre Sperrdatei hingehört, steht ein Ordner %1.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Ihre Sperrdatei %1 ist keine Datei.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>
@@ -2290,6 +2302,42 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     </message>
 </context>
 <context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Willst du wirklich alle Rekorde löschen?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
@@ -2394,42 +2442,6 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Die Dinge, wie das Brett sie zeigt</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekorde</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Brett</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Felder</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Willst du wirklich alle Rekorde löschen?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

@@ -2101,6 +2101,18 @@ Peccato, non puoi più battere il record!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Diventerebbe più grande di 16 MB, più di quanto il gioco legge, quindi resta com’è.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>Al posto del suo file di blocco c’è una cartella %1.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Il suo file di blocco %1 non è un file.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>
@@ -2290,6 +2302,42 @@ Peccato, non puoi più battere il record!</translation>
     </message>
 </context>
 <context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Caselle</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Vuoi davvero cancellare tutti i record?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
@@ -2394,42 +2442,6 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Le cose come le mostra il tabellone</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Azzera</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Misura</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Caselle</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Vuoi davvero cancellare tutti i record?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

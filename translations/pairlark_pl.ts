@@ -2101,6 +2101,18 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Byłby większy niż 16 MB, czyli więcej, niż gra może odczytać, więc zostaje bez zmian.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>W miejscu jego pliku blokady jest folder %1.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Jego plik blokady %1 nie jest plikiem.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>
@@ -2290,6 +2302,42 @@ Szkoda, rekordu nie da się już pobić!</translation>
     </message>
 </context>
 <context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Wymiar</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Pola</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Czy na pewno chcesz usunąć wszystkie rekordy?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
@@ -2394,42 +2442,6 @@ Szkoda, rekordu nie da się już pobić!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Rzeczy tak, jak pokazuje je plansza</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekordy</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Wymiar</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Pola</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Imię</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Czy na pewno chcesz usunąć wszystkie rekordy?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

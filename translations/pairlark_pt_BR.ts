@@ -2101,6 +2101,18 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Ele passaria de 16 MB, mais do que o jogo lê, então fica como está.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>Há uma pasta %1 no lugar do seu arquivo de bloqueio.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>O seu arquivo de bloqueio %1 não é um arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>
@@ -2290,6 +2302,42 @@ Que pena, não dá mais para bater o recorde!</translation>
     </message>
 </context>
 <context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casas</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Quer mesmo apagar todos os recordes?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+<context>
     <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
@@ -2394,42 +2442,6 @@ Que pena, não dá mais para bater o recorde!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>As coisas do jeito que o tabuleiro mostra</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Recordes</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Medida</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Casas</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Recorde</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Quer mesmo apagar todos os recordes?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

@@ -2101,6 +2101,18 @@ Maalesef rekoru artık kıramazsın!</translation>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
         <translation>Boyutu, oyunun okuyabildiği 16 MB sınırını aşacaktı; bu yüzden olduğu gibi bırakıldı.</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk dolu.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>Kilit dosyasının yerinde %1 adlı bir klasör var.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Kilit dosyası %1 bir dosya değil.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TAboutBox</name>
@@ -2290,6 +2302,42 @@ Maalesef rekoru artık kıramazsın!</translation>
     </message>
 </context>
 <context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekorlar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tahta</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Kare</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Bütün rekorları silmek istediğine emin misin?</translation>
+    </message>
+</context>
+<context>
     <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
@@ -2394,42 +2442,6 @@ Maalesef rekoru artık kıramazsın!</translation>
     <message>
         <source>Hatch</source>
         <translation>Çizgili</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekorlar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Tahta</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Kare</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekor</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ad</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Bütün rekorları silmek istediğine emin misin?</translation>
     </message>
 </context>
 </TS>

@@ -2091,7 +2091,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>It is larger than 16 MB, so it is left as it is.</source>
-        <translation>Він більший за 16 МБ, тому його залишено як є.</translation>
+        <translation>Він більший за 16&#xa0;МБ, тому його залишено як є.</translation>
     </message>
     <message>
         <source>It cannot be read (%1), so it is left as it is.</source>
@@ -2099,7 +2099,19 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation>Він став би більшим за 16 МБ — більше, ніж може прочитати гра, тому його залишено як є.</translation>
+        <translation>Він став би більшим за 16&#xa0;МБ — більше, ніж може прочитати гра, тому його залишено як є.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Диск заповнений.</translation>
+    </message>
+    <message>
+        <source>A folder %1 stands where its lock file belongs.</source>
+        <translation>На місці його файлу блокування є тека %1.</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 is not a file.</source>
+        <translation>Його файл блокування %1 — не файл.</translation>
     </message>
 </context>
 <context>
@@ -2290,6 +2302,42 @@ Sorry, but you cannot beat the best score!</source>
     </message>
 </context>
 <context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Клітки</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1&#xa0;×&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Точно очистити всі рекорди?</translation>
+    </message>
+</context>
+<context>
     <name>pairlark::TdlgSetup</name>
     <message>
         <source>Click a color to change it</source>
@@ -2394,42 +2442,6 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Hatch</source>
         <translation>У смужку</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Рекорди</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Очистити</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Поле</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Клітки</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Рекорд</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ім’я</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Точно очистити всі рекорди?</translation>
     </message>
 </context>
 </TS>

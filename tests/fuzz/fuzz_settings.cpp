@@ -22,19 +22,13 @@ std::string Lower(std::string_view s)
     return out;
 }
 
-// The game's own key names, in lower case.
+// The game's own key names, in lower case, as the game declares them.
 const std::set<std::string>& OwnKeys()
 {
     static const std::set<std::string> keys = [] {
-        std::set<std::string> k{"rows", "cols", "showcolors", "shownumbers", "showletters", "showpictures", "mustwin"};
-        for (int n = 0; n < kMaxItems; ++n) {
-            k.insert("color" + std::to_string(n));
-            k.insert("style" + std::to_string(n));
-        }
-        for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n) {
-            k.insert("score" + std::to_string(n));
-            k.insert("name" + std::to_string(n));
-        }
+        std::set<std::string> k;
+        for (const auto& [section, key] : OwnKeyNames())
+            k.insert(Lower(key));
         return k;
     }();
     return keys;
