@@ -318,8 +318,7 @@ QString TGameForm::grdBoardCellName(int col, int row) const
     if (i < 0 || i >= kMaxItems)
         return QString();
     const int item = board.CellItem[i];
-    return SquareName(board.CellState[i], item, Settings, Pictures.Pictures[item].Present(),
-                      OwnName(item));
+    return SquareName(board.CellState[i], item, Settings, Pictures.Pictures[item].Present(), OwnName(item));
 }
 
 void TGameForm::grdBoardDrawCell(int col, int row, const TRect& rect)

@@ -16,8 +16,8 @@
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "dialogs/dialogframe.h"

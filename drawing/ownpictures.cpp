@@ -16,10 +16,7 @@ namespace pairlark {
 
 namespace {
 
-Failure NotAPicture()
-{
-    return QCoreApplication::translate("pairlark::PictureSet", "Bitmap image is not valid.");
-}
+Failure NotAPicture() { return QCoreApplication::translate("pairlark::PictureSet", "Bitmap image is not valid."); }
 
 // "PICT7" or "7 Grandma" (also "07-Grandma", "7_Grandma"): the item, 1 to
 // 25, and the rest of the name.
@@ -174,7 +171,8 @@ QStringList OwnItemFiles(const QDir& folder, int item)
         int n = 0;
         QString rest;
         const QString base = BaseName(f);
-        if ((ItemOfBaseName(base, QStringLiteral("PICT"), n, rest) || ItemOfBaseName(base, QStringLiteral("MASK"), n, rest))
+        if ((ItemOfBaseName(base, QStringLiteral("PICT"), n, rest)
+             || ItemOfBaseName(base, QStringLiteral("MASK"), n, rest))
             && n == item + 1 && IsPictureName(f))
             all << f;
     }

@@ -84,8 +84,7 @@ private slots:
             for (const QString& name : {PictureFileName(n), MaskFileName(n)}) {
                 const bool mask = name.startsWith(QLatin1String("MASK"));
                 SaveImage(Filled(48, 48, mask ? qRgb(0, 0, 0) : kInstalled), installed_.filePath(name), "BMP");
-                SaveImage(Filled(96, 96, mask ? qRgb(0, 0, 0) : kInstalled), installed_.filePath("2x/" + name),
-                          "BMP");
+                SaveImage(Filled(96, 96, mask ? qRgb(0, 0, 0) : kInstalled), installed_.filePath("2x/" + name), "BMP");
             }
     }
     void init()
