@@ -488,7 +488,7 @@ void TGameForm::btnExitClick()
 void TGameForm::OpenHelp()
 {
     if (!HelpWindow)
-        HelpWindow = new THelpWindow(SettingsFileName, this);
+        HelpWindow = new THelpWindow(SettingsFileName, this, Pictures.PlayerFolder);
     HelpWindow->Open();
 }
 
