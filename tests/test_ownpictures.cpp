@@ -213,6 +213,38 @@ private slots:
         QCOMPARE(FindName(0, s, true, read.Set.OwnNames[0]), QStringLiteral("Find: ") + said);
     }
 
+    // Each event has its own sentence for a name of the family's, on a
+    // colour too; the screen reader puts the name where the game's own goes.
+    void ownNamesInEverySentence_data()
+    {
+        QTest::addColumn<int>("event");
+        QTest::addColumn<bool>("colors");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("find") << int(SpokenEvent::NewItem) << false << "Find our car.";
+        QTest::newRow("wrong") << int(SpokenEvent::WrongSquare) << false << "That is our car.";
+        QTest::newRow("found") << int(SpokenEvent::Found) << false << "You found our car!";
+        QTest::newRow("find on red") << int(SpokenEvent::NewItem) << true << "Find our car on red.";
+        QTest::newRow("wrong on red") << int(SpokenEvent::WrongSquare) << true << "That is our car on red.";
+        QTest::newRow("found on red") << int(SpokenEvent::Found) << true << "You found our car on red!";
+    }
+    void ownNamesInEverySentence()
+    {
+        QFETCH(int, event);
+        QFETCH(bool, colors);
+        QFETCH(QString, said);
+        GameSettings s;
+        s.ShowPictures = 1;
+        s.ShowColors = colors;
+        s.ShowLetters = s.ShowNumbers = 0;
+        s.Palette[3] = 0x000000FF;
+        s.PaletteStyles[3] = 0;
+        const QString name = QStringLiteral("our car");
+        QCOMPARE(ItemSentence(SpokenEvent(event), 3, s, true, name), said);
+        QCOMPARE(ItemName(3, s, true, name), colors ? QStringLiteral("our car, on red") : name);
+        // Without the picture drawn, no name of it is said.
+        QVERIFY(!ItemSentence(SpokenEvent(event), 3, s, false, name).contains(name));
+    }
+
     // A picture without an alpha channel takes its mask file, of any format,
     // scaled as the picture is.
     void aPictureWithoutAlphaTakesItsMaskFile()
