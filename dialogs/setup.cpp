@@ -557,6 +557,10 @@ bool TdlgSetup::DropPicture(int item, const QString& fileName)
     it->written = name;
     if (auto err = LoadOwnPicture(pictures_, item, name, box))
         return fail(*err);
+    // Shown at once: a picture dropped while pictures are off turns them on,
+    // by the same rule as the box.
+    if (!content_.On(cbxPictures))
+        content_.Set(cbxPictures, true);
     DrawPreviews();
     grdPalette->Repaint();
     return true;

@@ -910,8 +910,11 @@ private slots:
         photo.fill(qRgb(255, 255, 0));
         const QString dropped = QDir(elsewhere.path()).filePath(QStringLiteral("Grandma.jpg"));
         QVERIFY(photo.save(dropped, "JPEG"));
+        // Letters shown: the picture dropped turns pictures on, and letters
+        // off, by the box's rule.
         GameSettings s;
-        s.ShowPictures = 1;
+        s.ShowPictures = 0;
+        s.ShowLetters = 1;
         DialogFixture f(s);
         f.pictures.PlayerFolder = player.path();
         TdlgSetup& d = *f.dlg;
@@ -939,6 +942,7 @@ private slots:
         QCOMPARE(CountColour(cell, QRect(0, 0, cell.width(), 3), 0x0000FFFF), 0);
         QVERIFY(d.imgPictures[0]->Picture() != previewBefore);
         QCOMPARE(d.grdPalette->OnCellName(0, 0), QStringLiteral("Grandma"));
+        QVERIFY(d.cbPictures->isChecked() && !d.cbLetters->isChecked());
 
         if (ok)
             d.accept();
@@ -949,6 +953,8 @@ private slots:
         QCOMPARE(f.pictures.OwnNames[0], ok ? QStringLiteral("Grandma") : QString());
         if (!ok) {
             QCOMPARE(f.pictures.Pictures[0].Image().pixel(0, 0), qRgb(0, 255, 0));
+            // Shown again: as it was before the drop.
+            d.FormActivate();
             QCOMPARE(f.Cell(0, 0), cellBefore);
             QCOMPARE(d.imgPictures[0]->Picture(), previewBefore);
         }
