@@ -158,7 +158,21 @@ OwnImage SplitTransparency(const QImage& read, bool fileAlpha, const QImage& mas
     return o;
 }
 
-QString OwnPictureFile(const QDir& folder, int item) { return FirstFileOf(folder, item, QStringLiteral("PICT")); }
+std::array<QString, kMaxItems> OwnPictureFiles(const QDir& folder)
+{
+    std::array<QString, kMaxItems> files;
+    if (folder.path().isEmpty())
+        return files;
+    // One listing for all 25, in name order: the first file of an item wins.
+    for (const QString& f : folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        int n = 0;
+        QString rest;
+        if (ItemOfBaseName(BaseName(f), QStringLiteral("PICT"), n, rest) && files[size_t(n - 1)].isEmpty()
+            && IsPictureName(f))
+            files[size_t(n - 1)] = f;
+    }
+    return files;
+}
 
 QString OwnMaskFile(const QDir& folder, int item) { return FirstFileOf(folder, item, QStringLiteral("MASK")); }
 

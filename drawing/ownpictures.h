@@ -59,8 +59,8 @@ Failure ReadOwnImageFile(const QString& fileName, QSize box, QImage& out, bool& 
 // alpha channel of its own.
 OwnImage SplitTransparency(const QImage& read, bool fileAlpha, const QImage& maskRead = QImage());
 
-// The file of item n (0-based) in the folder, by bare name; empty: none.
-QString OwnPictureFile(const QDir& folder, int item);
+// The file of each item in the folder, by bare name; empty: none.
+std::array<QString, kMaxItems> OwnPictureFiles(const QDir& folder);
 // Its mask file ("MASK1.png"); empty: none.
 QString OwnMaskFile(const QDir& folder, int item);
 // Every file of item n in the folder: its pictures and masks.

@@ -130,8 +130,10 @@ Failure LoadPictureSet(PictureSet& set, const QString& folder, const QString& pl
     };
     if (auto err = load(set.CoverPicture, in(QStringLiteral("TOLVA.BMP"))))
         return finish(err);
+    const std::array<QString, kMaxItems> ownFiles =
+        playerFolder.isEmpty() ? std::array<QString, kMaxItems>{} : OwnPictureFiles(playerDir);
     for (int n = 0; n < kMaxItems; ++n) {
-        const QString own = playerFolder.isEmpty() ? QString() : OwnPictureFile(playerDir, n);
+        const QString& own = ownFiles[size_t(n)];
         if (!own.isEmpty()) {
             // Sized as the game's own picture it stands for, read from that
             // file's header alone.
