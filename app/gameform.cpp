@@ -264,12 +264,17 @@ void TGameForm::ChooseTarget()
 {
     const int item = board.ChooseTargetCell(*rng_);
     PaintTarget(item);
-    Say(ItemSentence(SpokenEvent::NewItem, item, Settings, HasPicture(item)));
+    Say(ItemSentence(SpokenEvent::NewItem, item, Settings, HasPicture(item), OwnName(item)));
 }
 
 bool TGameForm::HasPicture(int item) const
 {
     return item >= 0 && item < kMaxItems && Pictures.Pictures[item].Present();
+}
+
+QString TGameForm::OwnName(int item) const
+{
+    return item >= 0 && item < kMaxItems ? Pictures.OwnNames[size_t(item)] : QString();
 }
 
 void TGameForm::Say(const QString& sentence)
@@ -296,8 +301,8 @@ void TGameForm::PaintTarget(int item)
 {
     PaintTargetItem(imgTarget->Canvas(), item, Settings, Pictures);
     const bool picture = Pictures.Pictures[item].Present();
-    SetAccessibleName(imgTarget, ItemName(item, Settings, picture));
-    SetAccessibleName(grpFind, FindName(item, Settings, picture));
+    SetAccessibleName(imgTarget, ItemName(item, Settings, picture, OwnName(item)));
+    SetAccessibleName(grpFind, FindName(item, Settings, picture, OwnName(item)));
     // Heard also from the board and from each square, where the player is.
     SetAccessibleDescription(grdBoard, grpFind->accessibleName());
     grdBoard->CellDescription = grpFind->accessibleName();
@@ -306,7 +311,7 @@ void TGameForm::PaintTarget(int item)
 QString TGameForm::CellItemName(int16_t cell) const
 {
     const int item = board.CellItem[size_t(cell)];
-    return ItemName(item, Settings, Pictures.Pictures[item].Present());
+    return ItemName(item, Settings, Pictures.Pictures[item].Present(), OwnName(item));
 }
 
 QString TGameForm::grdBoardCellName(int col, int row) const
@@ -315,7 +320,7 @@ QString TGameForm::grdBoardCellName(int col, int row) const
     if (i < 0 || i >= kMaxItems)
         return QString();
     const int item = board.CellItem[i];
-    return SquareName(board.CellState[i], item, Settings, Pictures.Pictures[item].Present());
+    return SquareName(board.CellState[i], item, Settings, Pictures.Pictures[item].Present(), OwnName(item));
 }
 
 void TGameForm::grdBoardDrawCell(int col, int row, const TRect& rect)
@@ -344,7 +349,7 @@ void TGameForm::grdBoardSelectCell(int col, int row, bool&)
     // A wrong square still teaches a name; the right one is told by the tick.
     if (r.shown >= 0 && r.shown != board.TargetCell) {
         const int item = board.CellItem[r.shown];
-        Say(ItemSentence(SpokenEvent::WrongSquare, item, Settings, HasPicture(item)));
+        Say(ItemSentence(SpokenEvent::WrongSquare, item, Settings, HasPicture(item), OwnName(item)));
     }
 }
 
@@ -374,7 +379,7 @@ void TGameForm::tmrCheckTimer()
     case TickResult::Hit: {
         const QString found = CellItemName(board.TargetCell);
         ShowCounter(lblFound, lblFoundCaption, board.FoundCount);
-        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
+        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target), OwnName(target)));
         ChooseTarget();
         grdBoard->Repaint();
         grdBoard->Announce(QCoreApplication::translate("pairlark::TGameForm", "%1 found. Find: %2")
@@ -383,7 +388,7 @@ void TGameForm::tmrCheckTimer()
     }
     case TickResult::LastFound:
         ShowCounter(lblFound, lblFoundCaption, board.FoundCount);
-        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target)));
+        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target), OwnName(target)));
         grdBoard->Announce(
             QCoreApplication::translate("pairlark::TGameForm", "%1 found.").arg(CellItemName(board.TargetCell)));
         pendingEnd_ = board.Result();
@@ -491,7 +496,7 @@ void TGameForm::btnExitClick()
 void TGameForm::OpenHelp()
 {
     if (!HelpWindow)
-        HelpWindow = new THelpWindow(SettingsFileName, this);
+        HelpWindow = new THelpWindow(SettingsFileName, this, Pictures.PlayerFolder);
     HelpWindow->Open();
 }
 

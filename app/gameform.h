@@ -140,6 +140,8 @@ private:
     // Hands a sentence to the voice while the player has it on.
     void Say(const QString& sentence);
     bool HasPicture(int item) const;
+    // The name the family gave their own picture of the item; empty: none.
+    QString OwnName(int item) const;
 
     TimeSeededRandom ownRng_;
     RandomSource* rng_ = &ownRng_;

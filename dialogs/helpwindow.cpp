@@ -10,12 +10,14 @@
 
 namespace pairlark {
 
-QString THelpWindow::HelpText(const QString& settingsFileName)
+QString THelpWindow::HelpText(const QString& settingsFileName, const QString& pictureFolder)
 {
     // Whole paragraphs for the translators, as plain text; only the markup is
     // added here. The file's path is kept on one line.
     const QString file =
         QStringLiteral("<nobr>%1</nobr>").arg(QDir::toNativeSeparators(settingsFileName).toHtmlEscaped());
+    const QString folder =
+        QStringLiteral("<nobr>%1</nobr>").arg(QDir::toNativeSeparators(pictureFolder).toHtmlEscaped());
     const struct {
         QString heading, text;
     } paragraphs[] = {
@@ -38,6 +40,18 @@ QString THelpWindow::HelpText(const QString& settingsFileName)
                          "soon as the best score can no longer be beaten. OK keeps the choices and starts a new game; "
                          "Cancel or Esc changes nothing.")
                           .toHtmlEscaped()},
+        {tr("Your own pictures"),
+         pictureFolder.isEmpty()
+             ? tr("A game started from its own folder takes no pictures of your own: they are for an installed "
+                  "game.")
+                   .toHtmlEscaped()
+             : tr("Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the "
+                  "grid of \"Setup...\": it becomes that item's picture, and its file name, such as Grandma.jpg, "
+                  "is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in "
+                  "the folder %1. A file names.txt there can name a picture by its number, one line each: "
+                  "1 = Grandma.")
+                   .toHtmlEscaped()
+                   .arg(folder)},
         {tr("Scores"), tr("The fewest tries for each board size is kept as the best score, with the player's name; "
                           "\"Scores...\" shows them. The settings and the scores are kept in the file %1.")
                            .toHtmlEscaped()
@@ -52,7 +66,8 @@ QString THelpWindow::HelpText(const QString& settingsFileName)
     return html;
 }
 
-THelpWindow::THelpWindow(const QString& settingsFileName, QWidget* parent) : QDialog(parent)
+THelpWindow::THelpWindow(const QString& settingsFileName, QWidget* parent, const QString& pictureFolder)
+    : QDialog(parent)
 {
     SetUpDialogFrame(this, tr("Pairlark Help"), QSize(440, 380));
     // Beside the game, not in front of it: the board still takes clicks.
@@ -60,7 +75,7 @@ THelpWindow::THelpWindow(const QString& settingsFileName, QWidget* parent) : QDi
 
     Text = new QTextBrowser(this);
     Text->setGeometry(8, 8, 424, 316);
-    Text->setHtml(HelpText(settingsFileName));
+    Text->setHtml(HelpText(settingsFileName, pictureFolder));
     Text->setAccessibleName(tr("How to play"));
 
     btnClose = MakeOkButton(this, QRect(335, 339, 97, 33), tr("Close"));

@@ -16,7 +16,10 @@ class THelpWindow : public QDialog {
 
 public:
     // settingsFileName: where the game keeps its settings and scores.
-    explicit THelpWindow(const QString& settingsFileName, QWidget* parent = nullptr);
+    // pictureFolder: where the player's own pictures go; empty: a game run
+    // from its own folder, which takes none.
+    explicit THelpWindow(const QString& settingsFileName, QWidget* parent = nullptr,
+                         const QString& pictureFolder = QString());
 
     QTextBrowser* Text;
     QPushButton* btnClose;
@@ -24,7 +27,7 @@ public:
     // Shows the window, or brings it to the front when it is up already.
     void Open();
     // The text shown: a few paragraphs of rich text.
-    static QString HelpText(const QString& settingsFileName);
+    static QString HelpText(const QString& settingsFileName, const QString& pictureFolder = QString());
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -4,21 +4,31 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "dialogs/dialogframe.h"
 #include "drawing/drawing.h"
 #include "drawing/glyphs.h"
+#include "drawing/ownpictures.h"
 #include "model/accessiblenames.h"
 #include "platform/checkbox.h"
 #include "platform/drawgrid.h"
 #include "platform/image.h"
+#include "platform/messagebox.h"
 #include "platform/palette.h"
 #include "platform/popupmenu.h"
 #include "platform/spinedit.h"
@@ -116,7 +126,7 @@ int PaletteCellSize(int designSize, int gridLineWidth)
 
 int PaletteGridSize(int cellSize, int gridLineWidth) { return 6 * gridLineWidth + 5 * cellSize + 2; }
 
-TdlgSetup::TdlgSetup(GameSettings& settings, const PictureSet& pictures, QWidget* parent)
+TdlgSetup::TdlgSetup(GameSettings& settings, PictureSet& pictures, QWidget* parent)
     : QDialog(parent)
     , settings_(settings)
     , pictures_(pictures)
@@ -150,8 +160,11 @@ TdlgSetup::TdlgSetup(GameSettings& settings, const PictureSet& pictures, QWidget
         shown.Shown = content_.Kinds();
         shown.Palette = EditPalette;
         shown.PaletteStyles = EditStyles;
-        return ItemName(n, shown, pictures_.Pictures[size_t(n)].Present());
+        return ItemName(n, shown, pictures_.Pictures[size_t(n)].Present(), pictures_.OwnNames[size_t(n)]);
     };
+    // A photo dropped on an item becomes its picture.
+    grdPalette->setAcceptDrops(true);
+    grdPalette->installEventFilter(this);
 
     // The arrows lie under the spin edits, which sit across their middles.
     imgColumnsArrow = MakeImage(grpGridSize, {32, 208, 161, 11});
@@ -258,6 +271,10 @@ TdlgSetup::TdlgSetup(GameSettings& settings, const PictureSet& pictures, QWidget
 
 TdlgSetup::~TdlgSetup()
 {
+    // Never closed by OK or Cancel: the folder gets back what it held, and
+    // the set, which may be gone by now, is left alone.
+    RestoreFiles();
+    grdPalette->removeEventFilter(this);
     // Hiding on the way out moves the focus, and the grid would draw its
     // current cell through this dialog, by then half gone.
     grdPalette->OnDrawCell = nullptr;
@@ -320,11 +337,21 @@ void TdlgSetup::FormActivate()
     cbMustWin->setChecked(settings_.MustWin);
     content_.CaptureKinds();
 
-    for (int k = 0; k < 4; ++k) {
-        TCanvas& c = imgPictures[size_t(k)]->Canvas();
-        DrawTransparent(c, pictures_.Masks[size_t(k)], pictures_.Pictures[size_t(k)], c.ClipRect());
-    }
+    DrawPreviews();
     grdPalette->Repaint();
+}
+
+void TdlgSetup::DrawPreviews()
+{
+    for (int k = 0; k < 4; ++k) {
+        TImage* img = imgPictures[size_t(k)];
+        TCanvas& c = img->Canvas();
+        // Drawn onto the white an image is made with, which a picture
+        // dropped in the place of another would otherwise be laid over.
+        img->Canvas().Surface()->fill(Qt::white);
+        DrawTransparent(c, pictures_.Masks[size_t(k)], pictures_.Pictures[size_t(k)], c.ClipRect());
+        img->update();
+    }
 }
 
 void TdlgSetup::ContentChanged()
@@ -406,7 +433,158 @@ void TdlgSetup::OKBtnClick()
 void TdlgSetup::accept()
 {
     OKBtnClick();
+    KeepDrops();
     QDialog::accept();
+}
+
+void TdlgSetup::reject()
+{
+    UndoDrops();
+    QDialog::reject();
+}
+
+bool TdlgSetup::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != grdPalette)
+        return QDialog::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // Anything may be dropped: what is not a picture is told so.
+        auto* drag = static_cast<QDropEvent*>(e);
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(e);
+        drop->acceptProposedAction();
+        if (const QMimeData* data = drop->mimeData())
+            grdPaletteDrop(*data, drop->position().toPoint());
+        return true;
+    }
+    default: return QDialog::eventFilter(watched, e);
+    }
+}
+
+bool TdlgSetup::grdPaletteDrop(const QMimeData& data, QPoint pos)
+{
+    int col = 0, row = 0;
+    if (!grdPalette->MouseToCell(pos, col, row) || col < 0 || row < 0 || col >= kPaletteSide || row >= kPaletteSide)
+        return false;
+    const QList<QUrl> urls = data.urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) {
+        MessageDlg(QCoreApplication::translate("pairlark::TdlgSetup",
+                                               "Only a picture file can be dropped here: a photo or a drawing, "
+                                               "such as a PNG, JPEG or BMP file."),
+                   TMsgDlgType::Error, TMsgDlgButtons::Ok);
+        return false;
+    }
+    return DropPicture(col * kPaletteSide + row, urls.first().toLocalFile());
+}
+
+bool TdlgSetup::DropPicture(int item, const QString& fileName)
+{
+    const QString folder = pictures_.PlayerFolder;
+    const auto fail = [](const QString& text) {
+        MessageDlg(text, TMsgDlgType::Error, TMsgDlgButtons::Ok);
+        return false;
+    };
+    if (folder.isEmpty())
+        return fail(QCoreApplication::translate("pairlark::TdlgSetup",
+                                                "This copy of the game runs from its own folder and has no folder "
+                                                "for pictures of your own."));
+    // Kept at the double size, so that it is sharp on a dense screen too.
+    const QSize box = OwnPictureBox(pictures_, item);
+    QImage picture;
+    bool alpha = false;
+    if (!QFileInfo(fileName).isFile() || ReadOwnImageFile(fileName, box * 2, picture, alpha))
+        return fail(QCoreApplication::translate("pairlark::TdlgSetup",
+                                                "%1 is not a picture the game can read. Drop a photo or a "
+                                                "drawing, such as a PNG, JPEG or BMP file.",
+                                                "%1 is a file name")
+                        .arg(QFileInfo(fileName).fileName()));
+    const QString cannotSave =
+        QCoreApplication::translate("pairlark::TdlgSetup", "The picture cannot be saved in the folder %1.",
+                                    "%1 is a folder")
+            .arg(QDir::toNativeSeparators(folder));
+    const QDir dir(folder);
+    if (!QDir().mkpath(folder))
+        return fail(cannotSave);
+    // What the folder held for the item waits beside it until OK or Cancel.
+    if (!aside_) {
+        dropFolder_ = folder;
+        aside_ = std::make_unique<QTemporaryDir>(dir.filePath(QStringLiteral(".setup-XXXXXX")));
+        if (!aside_->isValid()) {
+            aside_.reset();
+            return fail(cannotSave);
+        }
+    }
+    auto it = std::find_if(dropped_.begin(), dropped_.end(), [item](const DroppedItem& d) { return d.item == item; });
+    if (it == dropped_.end()) {
+        DroppedItem d;
+        d.item = item;
+        d.picture = pictures_.Pictures[size_t(item)];
+        d.mask = pictures_.Masks[size_t(item)];
+        d.file = pictures_.OwnFiles[size_t(item)];
+        d.name = pictures_.OwnNames[size_t(item)];
+        dropped_.push_back(std::move(d));
+        it = dropped_.end() - 1;
+        for (const QString& f : OwnItemFiles(dir, item)) {
+            if (!QFile::rename(dir.filePath(f), QDir(aside_->path()).filePath(f)))
+                return fail(cannotSave);
+            it->movedAside << f;
+        }
+    } else if (!it->written.isEmpty()) {
+        QFile::remove(dir.filePath(it->written));
+        it->written.clear();
+    }
+    const QString name = OwnFileNameFor(item, fileName);
+    if (!picture.save(dir.filePath(name), "PNG"))
+        return fail(cannotSave);
+    it->written = name;
+    if (auto err = LoadOwnPicture(pictures_, item, name, box))
+        return fail(*err);
+    // Shown at once: a picture dropped while pictures are off turns them on,
+    // by the same rule as the box.
+    if (!content_.On(ItemKind::Pictures))
+        content_.Set(ItemKind::Pictures, true);
+    DrawPreviews();
+    grdPalette->Repaint();
+    return true;
+}
+
+void TdlgSetup::KeepDrops()
+{
+    dropped_.clear();
+    aside_.reset();  // the files the drops replaced
+}
+
+void TdlgSetup::RestoreFiles()
+{
+    const QDir dir(dropFolder_);
+    for (auto d = dropped_.rbegin(); d != dropped_.rend(); ++d) {
+        if (!d->written.isEmpty())
+            QFile::remove(dir.filePath(d->written));
+        for (const QString& f : d->movedAside)
+            QFile::rename(QDir(aside_->path()).filePath(f), dir.filePath(f));
+    }
+}
+
+void TdlgSetup::UndoDrops()
+{
+    if (dropped_.empty())
+        return;
+    RestoreFiles();
+    for (auto d = dropped_.rbegin(); d != dropped_.rend(); ++d) {
+        pictures_.Pictures[size_t(d->item)] = d->picture;
+        pictures_.Masks[size_t(d->item)] = d->mask;
+        pictures_.OwnFiles[size_t(d->item)] = d->file;
+        pictures_.OwnNames[size_t(d->item)] = d->name;
+    }
+    dropped_.clear();
+    aside_.reset();
+    DrawPreviews();
+    grdPalette->Repaint();
 }
 
 }  // namespace pairlark

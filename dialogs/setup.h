@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "drawing/pictureset.h"
 #include "model/contentrules.h"
@@ -16,6 +18,8 @@
 #include "platform/colordialog.h"
 
 class QAction;
+class QMimeData;
+class QTemporaryDir;
 class QCheckBox;
 class QGroupBox;
 class QMenu;
@@ -35,7 +39,9 @@ int PaletteGridSize(int cellSize, int gridLineWidth);
 
 class TdlgSetup : public QDialog {
 public:
-    TdlgSetup(GameSettings& settings, const PictureSet& pictures, QWidget* parent = nullptr);
+    // A picture file dropped on the palette goes into the pictures' player's
+    // folder and into the set at once; Cancel takes it out of both again.
+    TdlgSetup(GameSettings& settings, PictureSet& pictures, QWidget* parent = nullptr);
     ~TdlgSetup() override;
 
     QGroupBox* grpGridSize;
@@ -81,21 +87,46 @@ public:
     void menuSolidClick();
     void menuHatchClick();
     void OKBtnClick();
+    // A file dropped at pos on the palette: an image becomes the picture of
+    // the item there; anything else is refused with a message. Whether the
+    // picture changed.
+    bool grdPaletteDrop(const QMimeData& data, QPoint pos);
 
-    // OK copies the choices, then closes with QDialog::Accepted; everything
-    // else closes with QDialog::Rejected and copies nothing.
+    // OK copies the choices and keeps the pictures dropped, then closes with
+    // QDialog::Accepted; everything else closes with QDialog::Rejected,
+    // copies nothing and puts back the pictures as they were.
     void accept() override;
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QCheckBox* BoxOf(ItemKind box) const;
     void ContentChanged();
     void SetCurrentStyle(uint8_t style);
 
+    void DrawPreviews();
+    bool DropPicture(int item, const QString& fileName);
+    void KeepDrops();
+    void UndoDrops();
+    void RestoreFiles();
+
     GameSettings& settings_;
-    const PictureSet& pictures_;
+    PictureSet& pictures_;
+    // What a drop replaced, for Cancel to put back: the item as the set held
+    // it, the files it moved aside and the file it wrote.
+    struct DroppedItem {
+        int item = 0;
+        TBitmap picture, mask;
+        QString file, name;
+        QStringList movedAside;
+        QString written;
+    };
+    std::vector<DroppedItem> dropped_;
+    std::unique_ptr<QTemporaryDir> aside_;
+    QString dropFolder_;  // the folder the drops went into
     ContentSwitches content_;
     int16_t designGridWidth_ = 0;
     int16_t designGridHeight_ = 0;

@@ -16,6 +16,16 @@ struct PictureSet {
     TBitmap CoverPicture;
     std::array<TBitmap, kMaxItems> Pictures;
     std::array<TBitmap, kMaxItems> Masks;
+    // The player's folder of the family's own pictures (empty: none), and
+    // whether their doubles are made for a dense screen.
+    QString PlayerFolder;
+    bool OwnDoubles = false;
+    // For each item drawn from a picture of the family's own: its file in
+    // PlayerFolder, by bare name; empty: the game's own picture.
+    std::array<QString, kMaxItems> OwnFiles;
+    // The name the voice and the screen reader say for it; empty: the
+    // game's own name for the item.
+    std::array<QString, kMaxItems> OwnNames;
 };
 
 // The most memory a picture set, its doubles and the window icon made from
@@ -33,18 +43,34 @@ QString MaskFileName(int item);     // MASK1.BMP for item 0
 // fails, leaving it and all later entries absent; a picture that would take
 // the set past kMaxPictureSetBytes fails as not valid. Returns the message
 // to show for that failure, or nothing when all loaded.
-// With a player's folder, each picture found there is taken from it instead.
-Failure LoadPictureSet(PictureSet& set, const QString& folder = QString(), const QString& playerFolder = QString());
+// With a player's folder, the cover found there is taken from it instead,
+// and each item with a picture of the family's own there (see
+// ownpictures.h) is drawn from that, at the size of the game's own picture,
+// with its double too when ownDoubles; one that cannot be read leaves the
+// game's own picture in its place, and the message names it and its folder.
+Failure LoadPictureSet(PictureSet& set, const QString& folder = QString(), const QString& playerFolder = QString(),
+                       bool ownDoubles = false);
 void FreePictureSet(PictureSet& set);
+
+// The size a picture of the family's takes for the item: that of the
+// picture the set holds, else kPictureSide square.
+QSize OwnPictureBox(const PictureSet& set, int item);
+
+// Draws item n from the file (a bare name in the set's PlayerFolder) fitted
+// into box, with the mask file beside it where the picture has no alpha
+// channel, and names it. The item stays as it was when the file cannot be
+// read.
+Failure LoadOwnPicture(PictureSet& set, int item, const QString& fileName, QSize box);
 
 // The folder, beside the set, of the same 51 files at twice the resolution.
 inline const QString kDoubleSetFolder = QStringLiteral("2x");
 
 // Gives each present picture of the set its double from the folder, but only
 // when all 51 files there load and each is twice the size of its twin; else
-// the set stays as it was. Never a message: the normal set serves. A picture
+// the set stays as it was. Never a message: the normal set serves. A cover
 // taken from the player's folder takes its double only from the player's
-// double folder (playerFolder's kDoubleSetFolder).
+// double folder (playerFolder's kDoubleSetFolder); the family's own pictures
+// have theirs already, made from their own files.
 bool LoadDoubleSet(PictureSet& set, const QString& folder, const QString& playerFolder = QString());
 
 // What the start-up reading gave: the set, and the message to show for a

@@ -167,7 +167,7 @@ QString Marks(int item, const GameSettings& s)
 
 }  // namespace
 
-QString ItemName(int item, const GameSettings& s, bool hasPicture)
+QString ItemName(int item, const GameSettings& s, bool hasPicture, const QString& ownName)
 {
     if (item < 0 || item >= kMaxItems)
         return QString();
@@ -176,7 +176,7 @@ QString ItemName(int item, const GameSettings& s, bool hasPicture)
     const QString marks = Marks(item, s);
     if (!(s.Shown.Has(ItemKind::Pictures) && hasPicture))
         return marks.isEmpty() ? QCoreApplication::translate("pairlark::AccessibleNames", "blank") : marks;
-    const QString name = PictureName(item);
+    const QString name = ownName.isEmpty() ? PictureName(item) : ownName;
     if (marks.isEmpty())
         return name;
     if (!s.Shown.Has(ItemKind::Letters) && !s.Shown.Has(ItemKind::Numbers))
@@ -187,18 +187,19 @@ QString ItemName(int item, const GameSettings& s, bool hasPicture)
         .arg(name, marks);
 }
 
-QString SquareName(uint8_t state, int item, const GameSettings& s, bool hasPicture)
+QString SquareName(uint8_t state, int item, const GameSettings& s, bool hasPicture, const QString& ownName)
 {
     switch (state) {
     case cellHidden: return QCoreApplication::translate("pairlark::AccessibleNames", "covered");
-    case cellShown: return ItemName(item, s, hasPicture);
+    case cellShown: return ItemName(item, s, hasPicture, ownName);
     default: return QCoreApplication::translate("pairlark::AccessibleNames", "found");
     }
 }
 
-QString FindName(int item, const GameSettings& s, bool hasPicture)
+QString FindName(int item, const GameSettings& s, bool hasPicture, const QString& ownName)
 {
-    return QCoreApplication::translate("pairlark::AccessibleNames", "Find: %1").arg(ItemName(item, s, hasPicture));
+    return QCoreApplication::translate("pairlark::AccessibleNames", "Find: %1")
+        .arg(ItemName(item, s, hasPicture, ownName));
 }
 
 }  // namespace pairlark

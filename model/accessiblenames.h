@@ -31,13 +31,16 @@ QString FillName(int item, const GameSettings& settings);
 // The item as the game shows it with these settings, parts in the order
 // picture, letter, number, fill: "banana", "red, hatched", "letter C",
 // "number 2", "letter C, number 2, on red". "blank" when nothing shows but
-// the neutral fill. hasPicture: the item's picture is loaded.
-QString ItemName(int item, const GameSettings& settings, bool hasPicture);
+// the neutral fill. hasPicture: the item's picture is loaded. ownName: the
+// name the family gave their own picture in its place ("Grandma"); empty:
+// the game's own picture, by its own name.
+QString ItemName(int item, const GameSettings& settings, bool hasPicture, const QString& ownName = QString());
 
 // A square by its state: "covered", the item, or "found".
-QString SquareName(uint8_t state, int item, const GameSettings& settings, bool hasPicture);
+QString SquareName(uint8_t state, int item, const GameSettings& settings, bool hasPicture,
+                   const QString& ownName = QString());
 
 // The panel: "Find: banana".
-QString FindName(int item, const GameSettings& settings, bool hasPicture);
+QString FindName(int item, const GameSettings& settings, bool hasPicture, const QString& ownName = QString());
 
 }  // namespace pairlark

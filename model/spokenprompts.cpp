@@ -423,6 +423,34 @@ constexpr std::array<PictureSentences, kPictureCount> kPictureSentences = {{
      }},
 }};
 
+// A picture of the family's own, by the name they gave it: a name
+// ("Grandma") or words ("our car") that a pattern cannot decline, so each
+// language words these so that the name stands as it is written.
+constexpr PictureSentences kOwnPictureSentences = {
+    {
+        QT_TRANSLATE_NOOP3("SpokenPictures", "Find %1.",
+                           "new item to find: the family's own picture; %1 is the name they gave it, as written "
+                           "('Grandma', 'our car'): word it so that the name needs no article or case"),
+        QT_TRANSLATE_NOOP3("SpokenPictures", "That is %1.",
+                           "the child uncovered the family's own picture, not the one to find; %1 is its name, as "
+                           "written: word it so that the name needs no article or case"),
+        QT_TRANSLATE_NOOP3("SpokenPictures", "You found %1!",
+                           "the child uncovered the family's own picture, the one to find; %1 is its name, as "
+                           "written: word it so that the name needs no article or case"),
+    },
+    {
+        QT_TRANSLATE_NOOP3("SpokenPictures", "Find %1 %2.",
+                           "new item to find: the family's own picture on a colour; %1 is its name, as written, %2 "
+                           "the colour, as 'on red' (SpokenColors)"),
+        QT_TRANSLATE_NOOP3("SpokenPictures", "That is %1 %2.",
+                           "uncovered, not the one to find: the family's own picture on a colour; %1 is its name, "
+                           "as written, %2 the colour, as 'on red' (SpokenColors)"),
+        QT_TRANSLATE_NOOP3("SpokenPictures", "You found %1 %2!",
+                           "uncovered, the one to find: the family's own picture on a colour; %1 is its name, as "
+                           "written, %2 the colour, as 'on red' (SpokenColors)"),
+    },
+};
+
 constexpr std::array<ColorSentences, kColorNameCount> kColorSentences = {{
     {
         QT_TRANSLATE_NOOP3("SpokenColors", "on black",
@@ -1004,7 +1032,7 @@ QString SpokenLetter(int item)
     return item < 0 || item >= kMaxItems ? QString() : Tr("SpokenLetters", kLetters[size_t(item)]);
 }
 
-QString ItemSentence(SpokenEvent event, int item, const GameSettings& s, bool hasPicture)
+QString ItemSentence(SpokenEvent event, int item, const GameSettings& s, bool hasPicture, const QString& ownName)
 {
     if (item < 0 || item >= kMaxItems)
         return QString();
@@ -1014,6 +1042,9 @@ QString ItemSentence(SpokenEvent event, int item, const GameSettings& s, bool ha
     // Pictures go with colours only in the setup dialog; a file that turns on
     // pictures with letters or numbers is spoken by its letter and number.
     const bool picture = s.Shown.Has(ItemKind::Pictures) && hasPicture && !letter && !number;
+    if (picture && !ownName.isEmpty())
+        return fill ? Tr("SpokenPictures", kOwnPictureSentences.onColor[e]).arg(ownName, GroundPhrase(item, s))
+                    : Tr("SpokenPictures", kOwnPictureSentences.plain[e]).arg(ownName);
     if (picture) {
         const PictureSentences& p = kPictureSentences[size_t(item)];
         return fill ? Tr("SpokenPictures", p.onColor[e]).arg(GroundPhrase(item, s)) : Tr("SpokenPictures", p.plain[e]);

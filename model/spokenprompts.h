@@ -20,8 +20,10 @@ enum class SpokenEvent {
 
 // The sentence for an item as the game shows it with these settings; empty
 // when nothing of the item shows (a missing picture alone). hasPicture: the
-// item's picture is loaded.
-QString ItemSentence(SpokenEvent event, int item, const GameSettings& settings, bool hasPicture);
+// item's picture is loaded. ownName: the name the family gave their own
+// picture in its place ("Find Grandma."); empty: the game's own picture.
+QString ItemSentence(SpokenEvent event, int item, const GameSettings& settings, bool hasPicture,
+                     const QString& ownName = QString());
 
 // Where item n lies, as the voice and the screen reader say it after the
 // item: "on red", "on red with stripes".

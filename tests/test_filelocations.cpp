@@ -129,14 +129,13 @@ private slots:
         save(player.path(), QStringLiteral("2x/") + PictureFileName(4), 4, qRgb(255, 0, 0));
         PictureSetRead read = ReadPictureSet(installed.path(), true, player.path());
         QCOMPARE(read.Error, std::nullopt);
-        QCOMPARE(read.Set.Pictures[3].Width(), 3);
+        // The player's picture takes the size of the one it stands for; its
+        // double is made from its own file.
+        QCOMPARE(read.Set.Pictures[3].Width(), 2);
         QCOMPARE(read.Set.Pictures[3].Image().pixel(0, 0), qRgb(255, 0, 0));
         QCOMPARE(read.Set.Pictures[4].Image().pixel(0, 0), qRgb(0, 0, 255));
-        // The player's picture has no double of its own: the set has none.
-        QVERIFY(!read.Set.Pictures[4].HasDouble());
-        save(player.path(), QStringLiteral("2x/") + PictureFileName(3), 6, qRgb(255, 0, 0));
-        read = ReadPictureSet(installed.path(), true, player.path());
         QVERIFY(read.Set.Pictures[3].HasDouble());
+        QCOMPARE(read.Set.Pictures[3].ImageFor(2).size(), QSize(4, 4));
         QCOMPARE(read.Set.Pictures[3].ImageFor(2).pixel(0, 0), qRgb(255, 0, 0));
         QCOMPARE(read.Set.Pictures[4].ImageFor(2).pixel(0, 0), qRgb(0, 0, 255));
     }

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "dialogs/setup.h"
@@ -16,6 +18,7 @@
 #include "platform/colordialog.h"
 #include "platform/drawgrid.h"
 #include "platform/image.h"
+#include "platform/messagebox.h"
 #include "platform/popupmenu.h"
 #include "platform/spinedit.h"
 
@@ -123,7 +126,7 @@ public:
 
 }  // namespace
 
-class TestColorSet : public QObject {
+class TestSetup : public QObject {
     Q_OBJECT
 private slots:
     void layout()
@@ -882,7 +885,125 @@ private slots:
         QCOMPARE(f.settings().LastRow, int16_t(shown - 1));
         QVERIFY(f.SettingsText().contains("\nRows=" + QByteArray::number(shown - 1) + "\n"));
     }
+
+    // A photo dropped on a square of the palette becomes that item's
+    // picture at once, in the player's folder under the item's number and
+    // named from its file name; Cancel puts back the folder and the set as
+    // they were, OK keeps it.
+    void aPictureDroppedOnThePalette_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("OK") << true;
+    }
+    void aPictureDroppedOnThePalette()
+    {
+        QFETCH(bool, ok);
+        QTemporaryDir player, elsewhere;
+        QVERIFY(player.isValid() && elsewhere.isValid());
+        const QString before = QDir(player.path()).filePath(QStringLiteral("PICT1.BMP"));
+        QVERIFY(SolidImage(8, 8, kRed).save(before, "BMP"));
+        QImage photo(40, 20, QImage::Format_RGB32);
+        photo.fill(qRgb(255, 255, 0));
+        const QString dropped = QDir(elsewhere.path()).filePath(QStringLiteral("Grandma.jpg"));
+        QVERIFY(photo.save(dropped, "JPEG"));
+        // Letters shown: the picture dropped turns pictures on, and letters
+        // off, by the box's rule.
+        GameSettings s;
+        s.Shown = {ItemKind::Letters};
+        DialogFixture f(s);
+        f.pictures.PlayerFolder = player.path();
+        TdlgSetup& d = *f.dlg;
+        d.FormActivate();
+        const QImage cellBefore = f.Cell(0, 0);
+        const QImage previewBefore = d.imgPictures[0]->Picture();
+
+        // Dragged onto the grid and dropped, as a file manager drops it.
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(dropped)});
+        QDragEnterEvent enter(f.CellCentre(0, 0), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(d.grdPalette, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(f.CellCentre(0, 0), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(d.grdPalette, &drop);
+
+        QCOMPARE(QDir(player.path()).entryList(QDir::Files), QStringList{QStringLiteral("1 Grandma.png")});
+        QCOMPARE(f.pictures.OwnFiles[0], QStringLiteral("1 Grandma.png"));
+        QCOMPARE(f.pictures.OwnNames[0], QStringLiteral("Grandma"));
+        // Fitted into the 8 x 8 of the picture it replaces: 8 x 4, centred.
+        QCOMPARE(f.pictures.Pictures[0].Width(), 8);
+        const QImage cell = f.Cell(0, 0);
+        const QRect inner(0, cell.height() / 2 - 2, cell.width(), 4);
+        QVERIFY(CountColour(cell, inner, 0x0000FFFF) > inner.width() * inner.height() / 2);
+        QCOMPARE(CountColour(cell, QRect(0, 0, cell.width(), 3), 0x0000FFFF), 0);
+        QVERIFY(d.imgPictures[0]->Picture() != previewBefore);
+        QCOMPARE(d.grdPalette->OnCellName(0, 0), QStringLiteral("Grandma"));
+        QVERIFY(d.cbPictures->isChecked() && !d.cbLetters->isChecked());
+
+        if (ok)
+            d.accept();
+        else
+            d.reject();
+        QCOMPARE(QDir(player.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{ok ? QStringLiteral("1 Grandma.png") : QStringLiteral("PICT1.BMP")});
+        QCOMPARE(f.pictures.OwnNames[0], ok ? QStringLiteral("Grandma") : QString());
+        if (!ok) {
+            QCOMPARE(f.pictures.Pictures[0].Image().pixel(0, 0), qRgb(0, 255, 0));
+            // Shown again: as it was before the drop.
+            d.FormActivate();
+            QCOMPARE(f.Cell(0, 0), cellBefore);
+            QCOMPARE(d.imgPictures[0]->Picture(), previewBefore);
+        }
+    }
+
+    // What is not a picture is refused with a message, and nothing changes.
+    void somethingElseDroppedOnThePalette_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a text file") << "file";
+        QTest::newRow("text") << "text";
+        QTest::newRow("a web address") << "web";
+    }
+    void somethingElseDroppedOnThePalette()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir player;
+        QVERIFY(player.isValid());
+        const QString notes = QDir(player.path()).filePath(QStringLiteral("1 notes.jpg"));
+        {
+            QFile f(notes);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write("Grandma's birthday") > 0);
+        }
+        DialogFixture f;
+        f.pictures.PlayerFolder = player.path();
+        TdlgSetup& d = *f.dlg;
+        d.FormActivate();
+        const QImage cellBefore = f.Cell(2, 3);
+        QStringList told;
+        SetMessageHook([&told](const MessageRequest& r) {
+            told << r.text;
+            return TModalResult::Ok;
+        });
+        QMimeData data;
+        if (kind == u"file")
+            data.setUrls({QUrl::fromLocalFile(notes)});
+        else if (kind == u"web")
+            data.setUrls({QUrl(QStringLiteral("https://example.org/grandma.jpg"))});
+        else
+            data.setText(QStringLiteral("Grandma"));
+        QVERIFY(!d.grdPaletteDrop(data, f.CellCentre(2, 3)));
+        SetMessageHook({});
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().contains(kind == u"file" ? QStringLiteral("1 notes.jpg is not a picture")
+                                                      : QStringLiteral("Only a picture file")));
+        QCOMPARE(QDir(player.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("1 notes.jpg")});
+        QVERIFY(f.pictures.OwnFiles[13].isEmpty());
+        QCOMPARE(f.Cell(2, 3), cellBefore);
+        d.reject();
+    }
 };
 
-QTEST_MAIN(TestColorSet)
+QTEST_MAIN(TestSetup)
 #include "test_setup.moc"

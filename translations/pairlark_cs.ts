@@ -1599,6 +1599,36 @@
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
         <translation>Hurá, našla se zmrzlina %1!</translation>
     </message>
+    <message>
+        <source>Find %1.</source>
+        <comment>new item to find: the family&apos;s own picture; %1 is the name they gave it, as written (&apos;Grandma&apos;, &apos;our car&apos;): word it so that the name needs no article or case</comment>
+        <translation>Kde je %1?</translation>
+    </message>
+    <message>
+        <source>That is %1.</source>
+        <comment>the child uncovered the family&apos;s own picture, not the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>To je %1.</translation>
+    </message>
+    <message>
+        <source>You found %1!</source>
+        <comment>the child uncovered the family&apos;s own picture, the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Hurá, to je %1!</translation>
+    </message>
+    <message>
+        <source>Find %1 %2.</source>
+        <comment>new item to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Kde je %1 %2?</translation>
+    </message>
+    <message>
+        <source>That is %1 %2.</source>
+        <comment>uncovered, not the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>To je %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found %1 %2!</source>
+        <comment>uncovered, the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Hurá, to je %1 %2!</translation>
+    </message>
 </context>
 <context>
     <name>SpokenPrompts</name>
@@ -2070,6 +2100,16 @@ Rekord už bohužel nepřekonáš!</translation>
         <source>Cannot open file %1.</source>
         <translation>Soubor %1 nelze otevřít.</translation>
     </message>
+    <message>
+        <source>The picture %1 in the folder %2 cannot be read. The game shows its own picture in its place.</source>
+        <comment>%1 is a file name, %2 a folder</comment>
+        <translation>Obrázek %1 ve složce %2 nejde přečíst. Hra místo něj ukazuje svůj vlastní obrázek.</translation>
+    </message>
+    <message>
+        <source>These pictures in the folder %2 cannot be read: %1. The game shows its own pictures in their place.</source>
+        <comment>%1 is a list of file names, %2 a folder</comment>
+        <translation>Tyto obrázky ve složce %2 nejdou přečíst: %1. Hra místo nich ukazuje své vlastní obrázky.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::SaveSettings</name>
@@ -2281,6 +2321,18 @@ Rekord už bohužel nepřekonáš!</translation>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Vlastní obrázky</translation>
+    </message>
+    <message>
+        <source>A game started from its own folder takes no pictures of your own: they are for an installed game.</source>
+        <translation>Hra spuštěná z&#xa0;vlastní složky nebere vlastní obrázky: ty jsou pro nainstalovanou hru.</translation>
+    </message>
+    <message>
+        <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
+        <translation>Přetáhni fotku nebo kresbu (soubor PNG, JPEG nebo&#xa0;BMP) ze správce souborů na políčko v mřížce okna „Nastavení...“: stane se obrázkem toho políčka a&#xa0;název souboru, třeba Babička.jpg, je jméno, které říká hlas. OK ji ponechá, Zrušit ji zase odebere. Obrázky jsou uložené ve složce %1. Soubor names.txt v&#xa0;ní může obrázek pojmenovat podle čísla, jeden řádek na obrázek: 1 = Babička.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2442,6 +2494,24 @@ Rekord už bohužel nepřekonáš!</translation>
     <message>
         <source>Hatch</source>
         <translation>Proužky</translation>
+    </message>
+    <message>
+        <source>Only a picture file can be dropped here: a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <translation>Sem jde pustit jen soubor s obrázkem: fotku nebo kresbu, třeba soubor PNG, JPEG nebo&#xa0;BMP.</translation>
+    </message>
+    <message>
+        <source>This copy of the game runs from its own folder and has no folder for pictures of your own.</source>
+        <translation>Tato kopie hry běží z&#xa0;vlastní složky a&#xa0;nemá složku pro vlastní obrázky.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read. Drop a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <comment>%1 is a file name</comment>
+        <translation>%1 není obrázek, který hra umí přečíst. Pusť sem fotku nebo kresbu, třeba soubor PNG, JPEG nebo&#xa0;BMP.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved in the folder %1.</source>
+        <comment>%1 is a folder</comment>
+        <translation>Obrázek nejde uložit do složky %1.</translation>
     </message>
 </context>
 </TS>

@@ -1599,6 +1599,36 @@
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
         <translation>Du hast das Eis %1 gefunden!</translation>
     </message>
+    <message>
+        <source>Find %1.</source>
+        <comment>new item to find: the family&apos;s own picture; %1 is the name they gave it, as written (&apos;Grandma&apos;, &apos;our car&apos;): word it so that the name needs no article or case</comment>
+        <translation>Wo ist %1?</translation>
+    </message>
+    <message>
+        <source>That is %1.</source>
+        <comment>the child uncovered the family&apos;s own picture, not the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Das ist %1.</translation>
+    </message>
+    <message>
+        <source>You found %1!</source>
+        <comment>the child uncovered the family&apos;s own picture, the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Super, das ist %1!</translation>
+    </message>
+    <message>
+        <source>Find %1 %2.</source>
+        <comment>new item to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Wo ist %1 %2?</translation>
+    </message>
+    <message>
+        <source>That is %1 %2.</source>
+        <comment>uncovered, not the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Das ist %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found %1 %2!</source>
+        <comment>uncovered, the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Super, das ist %1 %2!</translation>
+    </message>
 </context>
 <context>
     <name>SpokenPrompts</name>
@@ -2070,6 +2100,16 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>Bitmap image is not valid.</source>
         <translation>Das Bild ist keine gültige Bitmap.</translation>
     </message>
+    <message>
+        <source>The picture %1 in the folder %2 cannot be read. The game shows its own picture in its place.</source>
+        <comment>%1 is a file name, %2 a folder</comment>
+        <translation>Das Bild %1 im Ordner %2 lässt sich nicht lesen. Das Spiel zeigt an seiner Stelle sein eigenes Bild.</translation>
+    </message>
+    <message>
+        <source>These pictures in the folder %2 cannot be read: %1. The game shows its own pictures in their place.</source>
+        <comment>%1 is a list of file names, %2 a folder</comment>
+        <translation>Diese Bilder im Ordner %2 lassen sich nicht lesen: %1. Das Spiel zeigt an ihrer Stelle seine eigenen Bilder.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::SaveSettings</name>
@@ -2281,6 +2321,18 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Eigene Bilder</translation>
+    </message>
+    <message>
+        <source>A game started from its own folder takes no pictures of your own: they are for an installed game.</source>
+        <translation>Ein Spiel, das aus seinem eigenen Ordner gestartet wurde, nimmt keine eigenen Bilder an: Die sind für ein installiertes Spiel.</translation>
+    </message>
+    <message>
+        <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
+        <translation>Zieh ein Foto oder eine Zeichnung (eine PNG-, JPEG- oder BMP-Datei) aus dem Dateimanager auf ein Feld im Gitter von „Optionen...“: Es wird zum Bild dieses Feldes, und sein Dateiname, etwa Oma.jpg, ist der Name, den die Stimme sagt. OK behält es, Abbrechen nimmt es wieder weg. Die Bilder liegen im Ordner %1. Eine Datei names.txt dort kann ein Bild über seine Nummer benennen, eine Zeile je Bild: 1 = Oma.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2442,6 +2494,24 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Die Dinge, wie das Brett sie zeigt</translation>
+    </message>
+    <message>
+        <source>Only a picture file can be dropped here: a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <translation>Hier lässt sich nur eine Bilddatei ablegen: ein Foto oder eine Zeichnung, etwa eine PNG-, JPEG- oder BMP-Datei.</translation>
+    </message>
+    <message>
+        <source>This copy of the game runs from its own folder and has no folder for pictures of your own.</source>
+        <translation>Dieses Spiel läuft aus seinem eigenen Ordner und hat keinen Ordner für eigene Bilder.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read. Drop a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <comment>%1 is a file name</comment>
+        <translation>%1 ist kein Bild, das das Spiel lesen kann. Leg ein Foto oder eine Zeichnung ab, etwa eine PNG-, JPEG- oder BMP-Datei.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved in the folder %1.</source>
+        <comment>%1 is a folder</comment>
+        <translation>Das Bild lässt sich im Ordner %1 nicht speichern.</translation>
     </message>
 </context>
 </TS>

@@ -1599,6 +1599,36 @@
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
         <translation>¡Has encontrado el helado %1!</translation>
     </message>
+    <message>
+        <source>Find %1.</source>
+        <comment>new item to find: the family&apos;s own picture; %1 is the name they gave it, as written (&apos;Grandma&apos;, &apos;our car&apos;): word it so that the name needs no article or case</comment>
+        <translation>¿Dónde está %1?</translation>
+    </message>
+    <message>
+        <source>That is %1.</source>
+        <comment>the child uncovered the family&apos;s own picture, not the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Aquí está %1.</translation>
+    </message>
+    <message>
+        <source>You found %1!</source>
+        <comment>the child uncovered the family&apos;s own picture, the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>¡Muy bien, aquí está %1!</translation>
+    </message>
+    <message>
+        <source>Find %1 %2.</source>
+        <comment>new item to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>¿Dónde está %1 %2?</translation>
+    </message>
+    <message>
+        <source>That is %1 %2.</source>
+        <comment>uncovered, not the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aquí está %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found %1 %2!</source>
+        <comment>uncovered, the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>¡Muy bien, aquí está %1 %2!</translation>
+    </message>
 </context>
 <context>
     <name>SpokenPrompts</name>
@@ -2070,6 +2100,16 @@ Sorry, but you cannot beat the best score!</source>
         <source>Bitmap image is not valid.</source>
         <translation>La imagen de mapa de bits no es válida.</translation>
     </message>
+    <message>
+        <source>The picture %1 in the folder %2 cannot be read. The game shows its own picture in its place.</source>
+        <comment>%1 is a file name, %2 a folder</comment>
+        <translation>No se puede leer la imagen %1 de la carpeta %2. El juego muestra su propio dibujo en su lugar.</translation>
+    </message>
+    <message>
+        <source>These pictures in the folder %2 cannot be read: %1. The game shows its own pictures in their place.</source>
+        <comment>%1 is a list of file names, %2 a folder</comment>
+        <translation>No se pueden leer estas imágenes de la carpeta %2: %1. El juego muestra sus propios dibujos en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::SaveSettings</name>
@@ -2281,6 +2321,18 @@ Sorry, but you cannot beat the best score!</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Tus propias fotos</translation>
+    </message>
+    <message>
+        <source>A game started from its own folder takes no pictures of your own: they are for an installed game.</source>
+        <translation>Un juego que se inicia desde su propia carpeta no admite fotos propias: son para un juego instalado.</translation>
+    </message>
+    <message>
+        <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
+        <translation>Arrastra una foto o un dibujo (un archivo PNG, JPEG o BMP) desde el gestor de archivos hasta una casilla de la cuadrícula de «Ajustes...»: pasa a ser el dibujo de esa casilla, y el nombre del archivo, por ejemplo Abuela.jpg, es el nombre que dice la voz. Aceptar lo guarda; Cancelar lo quita otra vez. Las fotos se guardan en la carpeta %1. Un archivo names.txt en ella puede dar nombre a una foto por su número, una línea por foto: 1 = Abuela.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2442,6 +2494,24 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>The items as the board shows them</source>
         <translation>Las cosas tal como las muestra el tablero</translation>
+    </message>
+    <message>
+        <source>Only a picture file can be dropped here: a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <translation>Aquí solo se puede soltar un archivo de imagen: una foto o un dibujo, por ejemplo un archivo PNG, JPEG o BMP.</translation>
+    </message>
+    <message>
+        <source>This copy of the game runs from its own folder and has no folder for pictures of your own.</source>
+        <translation>Esta copia del juego se ejecuta desde su propia carpeta y no tiene carpeta para tus propias fotos.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read. Drop a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <comment>%1 is a file name</comment>
+        <translation>%1 no es una imagen que el juego pueda leer. Suelta una foto o un dibujo, por ejemplo un archivo PNG, JPEG o BMP.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved in the folder %1.</source>
+        <comment>%1 is a folder</comment>
+        <translation>No se puede guardar la imagen en la carpeta %1.</translation>
     </message>
 </context>
 </TS>

@@ -1599,6 +1599,36 @@
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
         <translation>Tu as trouvé la glace %1&#xa0;!</translation>
     </message>
+    <message>
+        <source>Find %1.</source>
+        <comment>new item to find: the family&apos;s own picture; %1 is the name they gave it, as written (&apos;Grandma&apos;, &apos;our car&apos;): word it so that the name needs no article or case</comment>
+        <translation>Trouve %1.</translation>
+    </message>
+    <message>
+        <source>That is %1.</source>
+        <comment>the child uncovered the family&apos;s own picture, not the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>C’est %1.</translation>
+    </message>
+    <message>
+        <source>You found %1!</source>
+        <comment>the child uncovered the family&apos;s own picture, the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Tu as trouvé %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Find %1 %2.</source>
+        <comment>new item to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Trouve %1 %2.</translation>
+    </message>
+    <message>
+        <source>That is %1 %2.</source>
+        <comment>uncovered, not the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>C’est %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found %1 %2!</source>
+        <comment>uncovered, the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Tu as trouvé %1 %2&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>SpokenPrompts</name>
@@ -2070,6 +2100,16 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>Bitmap image is not valid.</source>
         <translation>L’image bitmap n’est pas valide.</translation>
     </message>
+    <message>
+        <source>The picture %1 in the folder %2 cannot be read. The game shows its own picture in its place.</source>
+        <comment>%1 is a file name, %2 a folder</comment>
+        <translation>L’image %1 du dossier %2 ne peut pas être lue. Le jeu affiche sa propre image à la place.</translation>
+    </message>
+    <message>
+        <source>These pictures in the folder %2 cannot be read: %1. The game shows its own pictures in their place.</source>
+        <comment>%1 is a list of file names, %2 a folder</comment>
+        <translation>Ces images du dossier %2 ne peuvent pas être lues&#xa0;: %1. Le jeu affiche ses propres images à la place.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::SaveSettings</name>
@@ -2281,6 +2321,18 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Tes propres images</translation>
+    </message>
+    <message>
+        <source>A game started from its own folder takes no pictures of your own: they are for an installed game.</source>
+        <translation>Un jeu lancé depuis son propre dossier ne prend pas tes propres images&#xa0;: elles sont pour un jeu installé.</translation>
+    </message>
+    <message>
+        <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
+        <translation>Fais glisser une photo ou un dessin (un fichier PNG, JPEG ou BMP) depuis le gestionnaire de fichiers sur une case de la grille de «&#xa0;Réglages...&#xa0;»&#xa0;: elle devient l’image de cette case, et son nom de fichier, par exemple Mamie.jpg, est le nom que dit la voix. OK la garde&#xa0;; Annuler la retire. Les images sont gardées dans le dossier %1. Un fichier names.txt dans ce dossier peut nommer une image par son numéro, une ligne chacune&#xa0;: 1 = Mamie.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2442,6 +2494,24 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Les objets tels que le plateau les montre</translation>
+    </message>
+    <message>
+        <source>Only a picture file can be dropped here: a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <translation>Seul un fichier image peut être déposé ici&#xa0;: une photo ou un dessin, par exemple un fichier PNG, JPEG ou BMP.</translation>
+    </message>
+    <message>
+        <source>This copy of the game runs from its own folder and has no folder for pictures of your own.</source>
+        <translation>Cette copie du jeu fonctionne depuis son propre dossier et n’a pas de dossier pour tes propres images.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read. Drop a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <comment>%1 is a file name</comment>
+        <translation>%1 n’est pas une image que le jeu sait lire. Dépose une photo ou un dessin, par exemple un fichier PNG, JPEG ou BMP.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved in the folder %1.</source>
+        <comment>%1 is a folder</comment>
+        <translation>L’image ne peut pas être enregistrée dans le dossier %1.</translation>
     </message>
 </context>
 </TS>

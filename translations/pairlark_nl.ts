@@ -1599,6 +1599,36 @@
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
         <translation>Je hebt het ijsje %1 gevonden!</translation>
     </message>
+    <message>
+        <source>Find %1.</source>
+        <comment>new item to find: the family&apos;s own picture; %1 is the name they gave it, as written (&apos;Grandma&apos;, &apos;our car&apos;): word it so that the name needs no article or case</comment>
+        <translation>Zoek %1.</translation>
+    </message>
+    <message>
+        <source>That is %1.</source>
+        <comment>the child uncovered the family&apos;s own picture, not the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Dat is %1.</translation>
+    </message>
+    <message>
+        <source>You found %1!</source>
+        <comment>the child uncovered the family&apos;s own picture, the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Je hebt %1 gevonden!</translation>
+    </message>
+    <message>
+        <source>Find %1 %2.</source>
+        <comment>new item to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Zoek %1 %2.</translation>
+    </message>
+    <message>
+        <source>That is %1 %2.</source>
+        <comment>uncovered, not the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Dat is %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found %1 %2!</source>
+        <comment>uncovered, the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Je hebt %1 %2 gevonden!</translation>
+    </message>
 </context>
 <context>
     <name>SpokenPrompts</name>
@@ -2070,6 +2100,16 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>Bitmap image is not valid.</source>
         <translation>De bitmapafbeelding is ongeldig.</translation>
     </message>
+    <message>
+        <source>The picture %1 in the folder %2 cannot be read. The game shows its own picture in its place.</source>
+        <comment>%1 is a file name, %2 a folder</comment>
+        <translation>Het plaatje %1 in de map %2 kan niet worden gelezen. Het spel laat op die plek zijn eigen plaatje zien.</translation>
+    </message>
+    <message>
+        <source>These pictures in the folder %2 cannot be read: %1. The game shows its own pictures in their place.</source>
+        <comment>%1 is a list of file names, %2 a folder</comment>
+        <translation>Deze plaatjes in de map %2 kunnen niet worden gelezen: %1. Het spel laat op die plekken zijn eigen plaatjes zien.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::SaveSettings</name>
@@ -2281,6 +2321,18 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Je eigen plaatjes</translation>
+    </message>
+    <message>
+        <source>A game started from its own folder takes no pictures of your own: they are for an installed game.</source>
+        <translation>Een spel dat vanuit zijn eigen map is gestart, neemt geen eigen plaatjes: die zijn voor een geïnstalleerd spel.</translation>
+    </message>
+    <message>
+        <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
+        <translation>Sleep een foto of een tekening (een PNG-, JPEG- of BMP-bestand) vanuit het bestandsbeheer naar een vakje in het rooster van ‘Instellen...’: die wordt het plaatje van dat vakje, en de bestandsnaam, bijvoorbeeld Oma.jpg, is de naam die de stem zegt. OK houdt het; Annuleren haalt het weer weg. De plaatjes staan in de map %1. Een bestand names.txt daar kan een plaatje een naam geven via zijn nummer, één regel per plaatje: 1 = Oma.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2442,6 +2494,24 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>De dingen zoals het bord ze laat zien</translation>
+    </message>
+    <message>
+        <source>Only a picture file can be dropped here: a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <translation>Hier kan alleen een afbeeldingsbestand worden neergezet: een foto of een tekening, bijvoorbeeld een PNG-, JPEG- of BMP-bestand.</translation>
+    </message>
+    <message>
+        <source>This copy of the game runs from its own folder and has no folder for pictures of your own.</source>
+        <translation>Deze kopie van het spel draait vanuit zijn eigen map en heeft geen map voor je eigen plaatjes.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read. Drop a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <comment>%1 is a file name</comment>
+        <translation>%1 is geen plaatje dat het spel kan lezen. Zet een foto of een tekening neer, bijvoorbeeld een PNG-, JPEG- of BMP-bestand.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved in the folder %1.</source>
+        <comment>%1 is a folder</comment>
+        <translation>Het plaatje kan niet worden bewaard in de map %1.</translation>
     </message>
 </context>
 </TS>

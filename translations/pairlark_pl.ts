@@ -1599,6 +1599,36 @@
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
         <translation>Udało ci się znaleźć lody %1!</translation>
     </message>
+    <message>
+        <source>Find %1.</source>
+        <comment>new item to find: the family&apos;s own picture; %1 is the name they gave it, as written (&apos;Grandma&apos;, &apos;our car&apos;): word it so that the name needs no article or case</comment>
+        <translation>Gdzie jest %1?</translation>
+    </message>
+    <message>
+        <source>That is %1.</source>
+        <comment>the child uncovered the family&apos;s own picture, not the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>To jest %1.</translation>
+    </message>
+    <message>
+        <source>You found %1!</source>
+        <comment>the child uncovered the family&apos;s own picture, the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Brawo, to jest %1!</translation>
+    </message>
+    <message>
+        <source>Find %1 %2.</source>
+        <comment>new item to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Gdzie jest %1 %2?</translation>
+    </message>
+    <message>
+        <source>That is %1 %2.</source>
+        <comment>uncovered, not the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>To jest %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found %1 %2!</source>
+        <comment>uncovered, the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Brawo, to jest %1 %2!</translation>
+    </message>
 </context>
 <context>
     <name>SpokenPrompts</name>
@@ -2070,6 +2100,16 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>Bitmap image is not valid.</source>
         <translation>Obraz bitmapy jest nieprawidłowy.</translation>
     </message>
+    <message>
+        <source>The picture %1 in the folder %2 cannot be read. The game shows its own picture in its place.</source>
+        <comment>%1 is a file name, %2 a folder</comment>
+        <translation>Nie da się odczytać obrazka %1 z folderu %2. Gra pokazuje w jego miejscu swój własny obrazek.</translation>
+    </message>
+    <message>
+        <source>These pictures in the folder %2 cannot be read: %1. The game shows its own pictures in their place.</source>
+        <comment>%1 is a list of file names, %2 a folder</comment>
+        <translation>Nie da się odczytać tych obrazków z folderu %2: %1. Gra pokazuje w ich miejscu swoje własne obrazki.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::SaveSettings</name>
@@ -2281,6 +2321,18 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Własne obrazki</translation>
+    </message>
+    <message>
+        <source>A game started from its own folder takes no pictures of your own: they are for an installed game.</source>
+        <translation>Gra uruchomiona z własnego folderu nie przyjmuje własnych obrazków: są one dla zainstalowanej gry.</translation>
+    </message>
+    <message>
+        <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
+        <translation>Przeciągnij zdjęcie albo rysunek (plik PNG, JPEG lub BMP) z menedżera plików na pole w siatce okna „Ustawienia...”: stanie się obrazkiem tego pola, a nazwa pliku, na przykład Babcia.jpg, jest nazwą, którą mówi głos. OK je zachowuje, Anuluj znowu je usuwa. Obrazki są przechowywane w folderze %1. Plik names.txt w tym folderze może nazwać obrazek według numeru, po jednym wierszu: 1 = Babcia.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2442,6 +2494,24 @@ Szkoda, rekordu nie da się już pobić!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Rzeczy tak, jak pokazuje je plansza</translation>
+    </message>
+    <message>
+        <source>Only a picture file can be dropped here: a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <translation>Tu można upuścić tylko plik z obrazkiem: zdjęcie albo rysunek, na przykład plik PNG, JPEG lub BMP.</translation>
+    </message>
+    <message>
+        <source>This copy of the game runs from its own folder and has no folder for pictures of your own.</source>
+        <translation>Ta kopia gry działa z własnego folderu i nie ma folderu na własne obrazki.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read. Drop a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <comment>%1 is a file name</comment>
+        <translation>%1 nie jest obrazkiem, który gra umie odczytać. Upuść zdjęcie albo rysunek, na przykład plik PNG, JPEG lub BMP.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved in the folder %1.</source>
+        <comment>%1 is a folder</comment>
+        <translation>Nie da się zapisać obrazka w folderze %1.</translation>
     </message>
 </context>
 </TS>

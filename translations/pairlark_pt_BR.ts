@@ -1599,6 +1599,36 @@
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
         <translation>Você achou o sorvete %1!</translation>
     </message>
+    <message>
+        <source>Find %1.</source>
+        <comment>new item to find: the family&apos;s own picture; %1 is the name they gave it, as written (&apos;Grandma&apos;, &apos;our car&apos;): word it so that the name needs no article or case</comment>
+        <translation>Cadê %1?</translation>
+    </message>
+    <message>
+        <source>That is %1.</source>
+        <comment>the child uncovered the family&apos;s own picture, not the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Aqui está %1.</translation>
+    </message>
+    <message>
+        <source>You found %1!</source>
+        <comment>the child uncovered the family&apos;s own picture, the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Muito bem, aqui está %1!</translation>
+    </message>
+    <message>
+        <source>Find %1 %2.</source>
+        <comment>new item to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Cadê %1 %2?</translation>
+    </message>
+    <message>
+        <source>That is %1 %2.</source>
+        <comment>uncovered, not the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aqui está %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found %1 %2!</source>
+        <comment>uncovered, the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Muito bem, aqui está %1 %2!</translation>
+    </message>
 </context>
 <context>
     <name>SpokenPrompts</name>
@@ -2070,6 +2100,16 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>Bitmap image is not valid.</source>
         <translation>A imagem bitmap não é válida.</translation>
     </message>
+    <message>
+        <source>The picture %1 in the folder %2 cannot be read. The game shows its own picture in its place.</source>
+        <comment>%1 is a file name, %2 a folder</comment>
+        <translation>Não foi possível ler a imagem %1 da pasta %2. O jogo mostra a sua própria figura no lugar dela.</translation>
+    </message>
+    <message>
+        <source>These pictures in the folder %2 cannot be read: %1. The game shows its own pictures in their place.</source>
+        <comment>%1 is a list of file names, %2 a folder</comment>
+        <translation>Não foi possível ler estas imagens da pasta %2: %1. O jogo mostra as suas próprias figuras no lugar delas.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::SaveSettings</name>
@@ -2281,6 +2321,18 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Suas próprias fotos</translation>
+    </message>
+    <message>
+        <source>A game started from its own folder takes no pictures of your own: they are for an installed game.</source>
+        <translation>Um jogo iniciado da sua própria pasta não aceita fotos suas: elas são para um jogo instalado.</translation>
+    </message>
+    <message>
+        <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
+        <translation>Arraste uma foto ou um desenho (um arquivo PNG, JPEG ou BMP) do gerenciador de arquivos até uma casa da grade de “Opções...”: ela vira a figura dessa casa, e o nome do arquivo, por exemplo Vovó.jpg, é o nome que a voz fala. OK fica com ela; Cancelar tira de novo. As fotos ficam na pasta %1. Um arquivo names.txt nela pode dar nome a uma foto pelo número, uma linha para cada: 1 = Vovó.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2442,6 +2494,24 @@ Que pena, não dá mais para bater o recorde!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>As coisas do jeito que o tabuleiro mostra</translation>
+    </message>
+    <message>
+        <source>Only a picture file can be dropped here: a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <translation>Aqui só dá para soltar um arquivo de imagem: uma foto ou um desenho, por exemplo um arquivo PNG, JPEG ou BMP.</translation>
+    </message>
+    <message>
+        <source>This copy of the game runs from its own folder and has no folder for pictures of your own.</source>
+        <translation>Esta cópia do jogo roda da sua própria pasta e não tem uma pasta para as suas fotos.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read. Drop a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <comment>%1 is a file name</comment>
+        <translation>%1 não é uma imagem que o jogo consiga ler. Solte uma foto ou um desenho, por exemplo um arquivo PNG, JPEG ou BMP.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved in the folder %1.</source>
+        <comment>%1 is a folder</comment>
+        <translation>Não foi possível salvar a imagem na pasta %1.</translation>
     </message>
 </context>
 </TS>

@@ -1599,6 +1599,36 @@
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
         <translation>Ура! Нашлось мороженое %1!</translation>
     </message>
+    <message>
+        <source>Find %1.</source>
+        <comment>new item to find: the family&apos;s own picture; %1 is the name they gave it, as written (&apos;Grandma&apos;, &apos;our car&apos;): word it so that the name needs no article or case</comment>
+        <translation>Где %1?</translation>
+    </message>
+    <message>
+        <source>That is %1.</source>
+        <comment>the child uncovered the family&apos;s own picture, not the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Это %1.</translation>
+    </message>
+    <message>
+        <source>You found %1!</source>
+        <comment>the child uncovered the family&apos;s own picture, the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Ура! Это %1!</translation>
+    </message>
+    <message>
+        <source>Find %1 %2.</source>
+        <comment>new item to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Где %1 %2?</translation>
+    </message>
+    <message>
+        <source>That is %1 %2.</source>
+        <comment>uncovered, not the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Это %1 %2.</translation>
+    </message>
+    <message>
+        <source>You found %1 %2!</source>
+        <comment>uncovered, the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Ура! Это %1 %2!</translation>
+    </message>
 </context>
 <context>
     <name>SpokenPrompts</name>
@@ -2070,6 +2100,16 @@ Sorry, but you cannot beat the best score!</source>
         <source>Cannot open file %1.</source>
         <translation>Не удаётся открыть файл %1.</translation>
     </message>
+    <message>
+        <source>The picture %1 in the folder %2 cannot be read. The game shows its own picture in its place.</source>
+        <comment>%1 is a file name, %2 a folder</comment>
+        <translation>Не удаётся прочитать картинку %1 из папки %2. Вместо неё игра показывает свою.</translation>
+    </message>
+    <message>
+        <source>These pictures in the folder %2 cannot be read: %1. The game shows its own pictures in their place.</source>
+        <comment>%1 is a list of file names, %2 a folder</comment>
+        <translation>Не удаётся прочитать эти картинки из папки %2: %1. Вместо них игра показывает свои.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::SaveSettings</name>
@@ -2281,6 +2321,18 @@ Sorry, but you cannot beat the best score!</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Свои картинки</translation>
+    </message>
+    <message>
+        <source>A game started from its own folder takes no pictures of your own: they are for an installed game.</source>
+        <translation>Игра, запущенная из своей папки, не берёт твои картинки: они для установленной игры.</translation>
+    </message>
+    <message>
+        <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
+        <translation>Перетащи фото или рисунок (файл PNG, JPEG или BMP) из файлового менеджера на клетку в сетке окна «Настройки...»: он станет картинкой этой клетки, а имя файла, например Бабушка.jpg, — тем именем, которое говорит голос. OK его оставляет, «Отмена» снова убирает. Картинки хранятся в папке %1. Файл names.txt в ней может назвать картинку по её номеру, по строке на каждую: 1 = Бабушка.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2442,6 +2494,24 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Hatch</source>
         <translation>В полоску</translation>
+    </message>
+    <message>
+        <source>Only a picture file can be dropped here: a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <translation>Сюда можно бросить только файл с картинкой: фото или рисунок, например файл PNG, JPEG или BMP.</translation>
+    </message>
+    <message>
+        <source>This copy of the game runs from its own folder and has no folder for pictures of your own.</source>
+        <translation>Эта копия игры запущена из своей папки, и у неё нет папки для твоих картинок.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read. Drop a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <comment>%1 is a file name</comment>
+        <translation>%1 — не картинка, которую игра может прочитать. Брось сюда фото или рисунок, например файл PNG, JPEG или BMP.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved in the folder %1.</source>
+        <comment>%1 is a folder</comment>
+        <translation>Не удаётся сохранить картинку в папке %1.</translation>
     </message>
 </context>
 </TS>

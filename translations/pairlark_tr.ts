@@ -1599,6 +1599,36 @@
         <comment>uncovered, the one to find: this picture on a colour; %1 as &apos;on red&apos; (SpokenColors)</comment>
         <translation>Aferin, %1 dondurmayı buldun!</translation>
     </message>
+    <message>
+        <source>Find %1.</source>
+        <comment>new item to find: the family&apos;s own picture; %1 is the name they gave it, as written (&apos;Grandma&apos;, &apos;our car&apos;): word it so that the name needs no article or case</comment>
+        <translation>%1 nerede?</translation>
+    </message>
+    <message>
+        <source>That is %1.</source>
+        <comment>the child uncovered the family&apos;s own picture, not the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Bu, %1.</translation>
+    </message>
+    <message>
+        <source>You found %1!</source>
+        <comment>the child uncovered the family&apos;s own picture, the one to find; %1 is its name, as written: word it so that the name needs no article or case</comment>
+        <translation>Aferin, bu %1!</translation>
+    </message>
+    <message>
+        <source>Find %1 %2.</source>
+        <comment>new item to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>%2 %1 nerede?</translation>
+    </message>
+    <message>
+        <source>That is %1 %2.</source>
+        <comment>uncovered, not the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Bu, %2 %1.</translation>
+    </message>
+    <message>
+        <source>You found %1 %2!</source>
+        <comment>uncovered, the one to find: the family&apos;s own picture on a colour; %1 is its name, as written, %2 the colour, as &apos;on red&apos; (SpokenColors)</comment>
+        <translation>Aferin, bu %2 %1!</translation>
+    </message>
 </context>
 <context>
     <name>SpokenPrompts</name>
@@ -2070,6 +2100,16 @@ Maalesef rekoru artık kıramazsın!</translation>
         <source>Cannot open file %1.</source>
         <translation>%1 dosyası açılamıyor.</translation>
     </message>
+    <message>
+        <source>The picture %1 in the folder %2 cannot be read. The game shows its own picture in its place.</source>
+        <comment>%1 is a file name, %2 a folder</comment>
+        <translation>%2 klasöründeki %1 resmi okunamıyor. Oyun onun yerine kendi resmini gösteriyor.</translation>
+    </message>
+    <message>
+        <source>These pictures in the folder %2 cannot be read: %1. The game shows its own pictures in their place.</source>
+        <comment>%1 is a list of file names, %2 a folder</comment>
+        <translation>%2 klasöründeki şu resimler okunamıyor: %1. Oyun onların yerine kendi resimlerini gösteriyor.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::SaveSettings</name>
@@ -2281,6 +2321,18 @@ Maalesef rekoru artık kıramazsın!</translation>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Your own pictures</source>
+        <translation>Kendi resimlerin</translation>
+    </message>
+    <message>
+        <source>A game started from its own folder takes no pictures of your own: they are for an installed game.</source>
+        <translation>Kendi klasöründen başlatılan bir oyun kendi resimlerini almaz: onlar kurulu bir oyun içindir.</translation>
+    </message>
+    <message>
+        <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
+        <translation>Dosya yöneticisinden bir fotoğrafı ya da çizimi (PNG, JPEG veya BMP dosyası) “Ayarlar...” penceresinin ızgarasındaki bir kareye sürükle: o karenin resmi olur ve dosya adı, örneğin Babaanne.jpg, sesin söylediği ad olur. Tamam onu tutar; İptal yeniden kaldırır. Resimler %1 klasöründe durur. Oradaki bir names.txt dosyası, her resme bir satır olmak üzere, bir resme numarasıyla ad verebilir: 1 = Babaanne.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2442,6 +2494,24 @@ Maalesef rekoru artık kıramazsın!</translation>
     <message>
         <source>Hatch</source>
         <translation>Çizgili</translation>
+    </message>
+    <message>
+        <source>Only a picture file can be dropped here: a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <translation>Buraya yalnızca bir resim dosyası bırakılabilir: bir fotoğraf ya da çizim, örneğin PNG, JPEG veya BMP dosyası.</translation>
+    </message>
+    <message>
+        <source>This copy of the game runs from its own folder and has no folder for pictures of your own.</source>
+        <translation>Oyunun bu kopyası kendi klasöründen çalışıyor ve kendi resimlerin için bir klasörü yok.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture the game can read. Drop a photo or a drawing, such as a PNG, JPEG or BMP file.</source>
+        <comment>%1 is a file name</comment>
+        <translation>%1, oyunun okuyabildiği bir resim değil. Bir fotoğraf ya da çizim bırak, örneğin PNG, JPEG veya BMP dosyası.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved in the folder %1.</source>
+        <comment>%1 is a folder</comment>
+        <translation>Resim %1 klasörüne kaydedilemiyor.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bmpfiles.h"
+#include "drawing/ownpictures.h"
 #include "platform/bitmap.h"
 
 using namespace pairlark;
@@ -26,6 +27,25 @@ QImage Load(const QByteArray& bytes)
     if (!bmp.Present())
         std::abort();
     return bmp.Image();
+}
+
+// The same bytes as a picture of the player's own, in any format.
+QImage LoadOwn(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImage out;
+    bool alpha = false;
+    if (ReadOwnImage(buffer, QSize(96, 96), out, alpha)) {
+        if (!out.isNull())
+            std::abort();
+        return {};
+    }
+    // Always the box, whatever the file's size.
+    if (out.size() != QSize(96, 96) || out.format() != QImage::Format_ARGB32)
+        std::abort();
+    return out;
 }
 
 // What QImageReader itself makes of the file.
@@ -69,7 +89,8 @@ extern "C" const char* __asan_default_options() { return "quarantine_size_mb=0:m
 // Each input loads to the same result twice, with memory holding different
 // bytes each time: what a picture shows never comes from leftover memory.
 // A file whose pixels are not run-length codes loads as QImageReader
-// reads it. No loaded picture takes more memory than the limit.
+// reads it. No loaded picture takes more memory than the limit. Read as a
+// picture of the player's own, in any format, it fits the box or is refused.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -88,6 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (!first.isNull() && !test::IsRunLength(bytes)
         && first.convertToFormat(QImage::Format_RGB32) != ReaderImage(bytes))
+        std::abort();
+    // A player's own picture: any format the image plugins read, nothing
+    // decoded past the limit, and a BMP the same on every load.
+    const QImage own = LoadOwn(bytes);
+    if (!first.isNull() && own != LoadOwn(bytes))
         std::abort();
     return 0;
 }
