@@ -176,6 +176,11 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& bmp)
     // On a dense surface a picture's double is stretched into the same
     // rectangle, over twice as many pixels each way.
     const QImage& image = bmp.ImageFor(surface_->devicePixelRatio());
+    // Between the picture's own density and its double's, a stretch by
+    // nearest pixel would show blocks of uneven size: smooth instead.
+    const qreal dpr = surface_->devicePixelRatio();
+    if (dpr != 1 && dpr != 2)
+        p->setRenderHint(QPainter::SmoothPixmapTransform, true);
     // A picture kept at one bit a pixel is widened first: the painter reads
     // it a pixel at a time otherwise, at more than twice the cost of the
     // widening and a 32-bit draw together.

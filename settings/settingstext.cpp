@@ -345,8 +345,8 @@ private:
 // too: the binding does not compile until it is listed here.
 template <typename Settings> auto Fields(Settings& s)
 {
-    auto& [rows, cols, colors, letters, numbers, pictures, mustWin, speak, palette, styles] = s;
-    return std::tie(rows, cols, colors, letters, numbers, pictures, mustWin, speak, palette, styles);
+    auto& [rows, cols, colors, letters, numbers, pictures, mustWin, speak, fullScreen, sounds, palette, styles] = s;
+    return std::tie(rows, cols, colors, letters, numbers, pictures, mustWin, speak, fullScreen, sounds, palette, styles);
 }
 
 template <typename T> void Take(T& out, const T& mine, const T& base)
@@ -389,6 +389,8 @@ void ParseSettings(std::string_view text, GameSettings& s, TBestScores& scores)
     s.ShowPictures = r.Switch("ShowPictures", defaults.ShowPictures);
     s.MustWin = r.Switch("MustWin", defaults.MustWin);
     s.Speak = r.Switch("Speak", defaults.Speak);
+    s.FullScreen = r.Switch("FullScreen", defaults.FullScreen);
+    s.Sounds = r.Switch("Sounds", defaults.Sounds);
     for (int n = 0; n < kMaxItems; ++n) {
         s.Palette[n] = static_cast<TColor>(r.Int(kColors, Key("Color", n), static_cast<int32_t>(DefaultPalette[n])));
         s.PaletteStyles[n] = static_cast<uint8_t>(r.Int(kStyles, Key("Style", n), 0));
@@ -411,6 +413,8 @@ std::string RenderSettings(std::string_view existing, const GameSettings& s, con
     w.Put(kSettings, "ShowPictures", num(s.ShowPictures ? 1 : 0));
     w.Put(kSettings, "MustWin", num(s.MustWin ? 1 : 0));
     w.Put(kSettings, "Speak", num(s.Speak ? 1 : 0));
+    w.Put(kSettings, "FullScreen", num(s.FullScreen ? 1 : 0));
+    w.Put(kSettings, "Sounds", num(s.Sounds ? 1 : 0));
     for (int n = 0; n < kMaxItems; ++n) {
         w.Put(kColors, Key("Color", n), num(static_cast<int32_t>(s.Palette[n])));
         w.Put(kStyles, Key("Style", n), num(s.PaletteStyles[n]));
