@@ -32,7 +32,7 @@ struct GameSettings {
     uint8_t ShowNumbers = 0;
     uint8_t ShowPictures = 1;
     uint8_t MustWin = 0;
-    uint8_t Speak = 1;  // spoken prompts, where a speech engine is installed
+    uint8_t Speak = 1;       // spoken prompts, where a speech engine is installed
     uint8_t FullScreen = 0;  // the main window fills the screen
     uint8_t Sounds = 1;      // sound effects, heard while Speak is on too
     std::array<TColor, kMaxItems> Palette = DefaultPalette;

@@ -154,10 +154,7 @@ QString TDrawGrid::AccessibleCellName(int col, int row) const { return OnCellNam
 
 QString TDrawGrid::AccessibleCellDescription(int, int) const { return CellDescription; }
 
-QRect TDrawGrid::AccessibleCellRect(int col, int row) const
-{
-    return ToWidget(CellRect(col, row).ToQRect());
-}
+QRect TDrawGrid::AccessibleCellRect(int col, int row) const { return ToWidget(CellRect(col, row).ToQRect()); }
 
 bool TDrawGrid::AccessibleCurrentCell(int& col, int& row) const
 {

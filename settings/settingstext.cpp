@@ -346,7 +346,8 @@ private:
 template <typename Settings> auto Fields(Settings& s)
 {
     auto& [rows, cols, colors, letters, numbers, pictures, mustWin, speak, fullScreen, sounds, palette, styles] = s;
-    return std::tie(rows, cols, colors, letters, numbers, pictures, mustWin, speak, fullScreen, sounds, palette, styles);
+    return std::tie(rows, cols, colors, letters, numbers, pictures, mustWin, speak, fullScreen, sounds, palette,
+                    styles);
 }
 
 template <typename T> void Take(T& out, const T& mine, const T& base)
