@@ -32,9 +32,7 @@ peak_with() {
   kill "$REC_PID"
   wait "$REC_PID" 2>/dev/null || true
   REC_PID=
-  python3 -c 'import sys, array
-a = array.array("h"); a.frombytes(open(sys.argv[1], "rb").read()[: (len(open(sys.argv[1], "rb").read()) // 2) * 2])
-print(max((abs(v) for v in a), default=0))' "$raw"
+  od -An -v -t d2 -w2 "$raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
 }
 
 on=$(peak_with $'[Settings]\nSounds=1\n')

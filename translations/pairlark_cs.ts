@@ -2269,6 +2269,10 @@ Rekord už bohužel nepřekonáš!</translation>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 ukáže hru na celé obrazovce a další F11 vrátí její okno; hra roste spolu se svým oknem. Ctrl+M vypne hlas i zvuky a znovu je zapne.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

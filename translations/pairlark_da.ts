@@ -2269,6 +2269,10 @@ Sorry, but you cannot beat the best score!</source>
         <source>Close</source>
         <translation>Luk</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 viser spillet på hele skærmen, og F11 igen giver dets vindue tilbage; spillet vokser med sit vindue. Ctrl+M slår stemmen og lydene fra og til igen.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

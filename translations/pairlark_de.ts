@@ -2269,6 +2269,10 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 zeigt das Spiel auf dem ganzen Bildschirm, und noch einmal F11 holt sein Fenster zurück; das Spiel wächst mit seinem Fenster. Strg+M schaltet die Stimme und die Töne aus und wieder ein.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

@@ -2269,6 +2269,10 @@ Sorry, but you cannot beat the best score!</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 muestra el juego en toda la pantalla y otra vez F11 devuelve su ventana; el juego crece con su ventana. Ctrl+M apaga la voz y los sonidos, y los vuelve a encender.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

@@ -2269,6 +2269,10 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 affiche le jeu sur tout l&apos;écran, et F11 encore une fois rend sa fenêtre ; le jeu grandit avec sa fenêtre. Ctrl+M coupe la voix et les sons, puis les remet.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

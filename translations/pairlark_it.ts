@@ -2269,6 +2269,10 @@ Peccato, non puoi più battere il record!</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 mostra il gioco su tutto lo schermo e un altro F11 riporta la sua finestra; il gioco cresce con la sua finestra. Ctrl+M spegne la voce e i suoni, e li riaccende.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

@@ -2269,6 +2269,10 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 toont het spel op het hele scherm, en nog eens F11 brengt het venster terug; het spel groeit mee met zijn venster. Ctrl+M zet de stem en de geluiden uit en weer aan.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

@@ -2269,6 +2269,10 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 pokazuje grę na całym ekranie, a ponowne F11 przywraca jej okno; gra rośnie razem ze swoim oknem. Ctrl+M wyłącza głos i dźwięki, i włącza je z powrotem.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

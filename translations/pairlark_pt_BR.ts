@@ -2269,6 +2269,10 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 mostra o jogo na tela inteira, e F11 de novo traz a janela de volta; o jogo cresce com a sua janela. Ctrl+M desliga a voz e os sons, e liga de novo.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

@@ -2269,6 +2269,10 @@ Sorry, but you cannot beat the best score!</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 показывает игру на весь экран, а ещё одно нажатие F11 возвращает её окно; игра растёт вместе со своим окном. Ctrl+M выключает голос и звуки и включает их снова.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

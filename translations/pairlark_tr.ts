@@ -2269,6 +2269,10 @@ Maalesef rekoru artık kıramazsın!</translation>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 oyunu bütün ekranda gösterir, yeniden F11 penceresini geri getirir; oyun penceresiyle birlikte büyür. Ctrl+M konuşan sesi ve oyun seslerini kapatır, sonra yeniden açar.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

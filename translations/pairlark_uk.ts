@@ -2269,6 +2269,10 @@ Sorry, but you cannot beat the best score!</source>
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 показує гру на весь екран, а ще одне натискання F11 повертає її вікно; гра росте разом зі своїм вікном. Ctrl+M вимикає голос і звуки та вмикає їх знову.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
