@@ -232,15 +232,18 @@ void TGameForm::resizeEvent(QResizeEvent* e)
 
 void TGameForm::ApplyZoom()
 {
+    const qreal before = zoom_.Factor();
     if (!zoom_.Captured() || !zoom_.Apply())
+        return;
+    // Each counter is as wide as its number at its font size.
+    for (QLabel* counter : {lblFound, lblTries, lblBestScore})
+        counter->resize(counter->sizeHint().width(), counter->height());
+    if (zoom_.Factor() == before)
         return;
     if (zoom_.Factor() >= 1.5 && !doublesRead_) {
         doublesRead_ = true;
         LoadDoublesOf(Pictures, files_.PictureFolder, files_.PlayerPictureFolder);
     }
-    // Each counter is as wide as its number at the new font size.
-    for (QLabel* counter : {lblFound, lblTries, lblBestScore})
-        counter->resize(counter->sizeHint().width(), counter->height());
     // The item to find is drawn afresh at the new size; the board draws
     // itself whole at its next paint.
     if (activated_ && board.TargetCell >= 0)

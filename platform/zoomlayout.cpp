@@ -120,14 +120,13 @@ bool TZoomLayout::Apply()
                         std::max(0, (root_->height() - content.height()) / 2));
     if (f == factor_ && offset == offset_)
         return false;
-    const bool changed = f != factor_;
+    if (f != factor_)
+        root_->setFont(ScaledFont(rootFont_, f));
     factor_ = f;
     offset_ = offset;
-    if (changed)
-        root_->setFont(ScaledFont(rootFont_, f));
     for (const Item& item : items_)
         Place(item);
-    return changed;
+    return true;
 }
 
 }  // namespace pairlark

@@ -33,8 +33,8 @@ public:
     void SetDesignGeometry(QWidget* w, const QRect& r);
     QRect DesignGeometry(const QWidget* w) const;
 
-    // Lays the controls out for the root's current size. Returns whether the
-    // factor changed.
+    // Lays the controls out for the root's current size. Returns whether
+    // they moved (the factor or the centring changed).
     bool Apply();
     qreal Factor() const { return factor_; }
     QPoint Offset() const { return offset_; }

@@ -121,6 +121,21 @@ private slots:
         QCOMPARE(shown.pixelColor(a.center().x(), a.top() + 2), QColor(0x80, 0x80, 0x80));  // covered
     }
 
+    void aWiderWindowCentresTheContent()
+    {
+        // Too low to grow: the content keeps its size, in the middle, each
+        // counter as wide as its number.
+        FormFixture f({}, "[Settings]\nRows=1\n");
+        f.Activate();
+        const QRect button = f.btnNewGame()->geometry();
+        const QRect tries = f.lblTries()->geometry();
+        f.mainWindow()->resize(800, kDesign.height());
+        QCOMPARE(f.Zoom(), 1.0);
+        QCOMPARE(f.btnNewGame()->geometry(), button.translated(104, 0));
+        QCOMPARE(f.lblTries()->geometry(), tries);  // inside its group box, which moved
+        QCOMPARE(f.scoreBox()->geometry(), f.DesignGeometry(f.scoreBox()).translated(104, 0));
+    }
+
     void fullScreenIsKeptForTheNextStart()
     {
         QByteArray text;
