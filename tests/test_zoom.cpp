@@ -125,14 +125,15 @@ private slots:
     {
         // Too low to grow: the content keeps its size, in the middle, each
         // counter as wide as its number.
-        FormFixture f({}, "[Settings]\nRows=1\n");
+        FormFixture f({}, "[Scores]\nScore9=123\n");
         f.Activate();
         const QRect button = f.btnNewGame()->geometry();
-        const QRect tries = f.lblTries()->geometry();
+        const QRect best = f.lblBestScore()->geometry();
+        QVERIFY(best.width() > f.DesignGeometry(f.lblBestScore()).width());
         f.mainWindow()->resize(800, kDesign.height());
         QCOMPARE(f.Zoom(), 1.0);
         QCOMPARE(f.btnNewGame()->geometry(), button.translated(104, 0));
-        QCOMPARE(f.lblTries()->geometry(), tries);  // inside its group box, which moved
+        QCOMPARE(f.lblBestScore()->geometry(), best);  // inside its group box, which moved
         QCOMPARE(f.scoreBox()->geometry(), f.DesignGeometry(f.scoreBox()).translated(104, 0));
     }
 
