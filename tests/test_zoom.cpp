@@ -137,6 +137,43 @@ private slots:
         QCOMPARE(f.scoreBox()->geometry(), f.DesignGeometry(f.scoreBox()).translated(104, 0));
     }
 
+    void theDoublesAreReadFromHalfAgainTheSize()
+    {
+        FormFixture f;
+        f.Activate();
+        const TBitmap& apple = f.pictures().Pictures[0];
+        QVERIFY(!apple.HasDouble());
+        f.mainWindow()->resize(kDesign * 1.4);
+        QVERIFY(f.Zoom() > 1.3);
+        QVERIFY(!apple.HasDouble());
+        f.mainWindow()->resize(kDesign * 1.5);
+        QCOMPARE(f.Zoom(), 1.5);
+        QVERIFY(apple.HasDouble());
+    }
+
+    void aCoveredSquareAtTwiceItsSizeShowsTheDoubleCover()
+    {
+        // Pixel for pixel: crisp, not the cover stretched.
+        FormFixture f;
+        f.Activate();
+        f.mainWindow()->resize(kDesign * 2);
+        QCOMPARE(f.Zoom(), 2.0);
+        f.grid()->Repaint();
+        const TBitmap& cover = f.pictures().CoverPicture;
+        QVERIFY(cover.HasDouble());
+        const QImage dense = cover.ImageFor(2).convertToFormat(QImage::Format_RGB32);
+        const TRect cell = f.grid()->CellRect(1, 1);
+        const QPoint at(2 * (cell.Left + (cell.Width() - cover.Width()) / 2),
+                        2 * (cell.Top + (cell.Height() - cover.Height()) / 2));
+        const QImage& surface = f.grid()->Surface();
+        QCOMPARE(surface.devicePixelRatio(), 2.0);
+        int differ = 0;
+        for (int y = 0; y < dense.height(); ++y)
+            for (int x = 0; x < dense.width(); ++x)
+                differ += surface.pixel(at.x() + x, at.y() + y) != dense.pixel(x, y);
+        QCOMPARE(differ, 0);
+    }
+
     void fullScreenIsKeptForTheNextStart()
     {
         QByteArray text;
