@@ -174,6 +174,28 @@ private slots:
         QCOMPARE(differ, 0);
     }
 
+    void theKeysFrameGrowsWithTheSquare()
+    {
+        FormFixture f;
+        f.Activate();
+        f.mainWindow()->resize(kDesign * 2);
+        f.grid()->setFocus();
+        FormFixture::PressKey(f.grid(), Qt::Key_Right, Qt::ControlModifier);
+        const QImage shown = f.grid()->grab().toImage();
+        const QRect cell = f.grid()->AccessibleCellRect(1, 0);
+        const int y = cell.center().y();
+        const auto frame = [&](int x) {
+            const QColor c = shown.pixelColor(x, y);
+            return c == QColor(Qt::black) || c == QColor(Qt::white);
+        };
+        // Two pixels each side of the square's edge, the square's own grey
+        // beyond them.
+        for (int x = cell.left() - 2; x <= cell.left() + 1; ++x)
+            QVERIFY2(frame(x), qPrintable(QString::number(x - cell.left())));
+        QVERIFY(!frame(cell.left() - 3));
+        QCOMPARE(shown.pixelColor(cell.left() + 2, y), QColor(0x80, 0x80, 0x80));
+    }
+
     void fullScreenIsKeptForTheNextStart()
     {
         QByteArray text;
