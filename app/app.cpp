@@ -10,6 +10,7 @@
 
 #include "app/display.h"
 #include "app/firstframe.h"
+#include "app/gamesounds.h"
 #include "app/readahead.h"
 #include "app/texttospeech.h"
 #include "app/translations.h"
@@ -74,8 +75,15 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     // Not at the first paint itself: the first screen's last frames follow
     // it, and making the engine beside them put the last one some 5 ms
     // later, as seen from outside (bench/run.sh).
-    AfterFirstFrame(form,
-                    [&voice] { QTimer::singleShot(kVoiceAfterFirstFrameMs, &voice, [&voice] { voice.Start(); }); });
+    // The sound effects likewise: Qt Multimedia is loaded with them.
+    TGameSounds sounds(files.PictureFolder);
+    form.SetSounds(&sounds);
+    AfterFirstFrame(form, [&voice, &sounds] {
+        QTimer::singleShot(kVoiceAfterFirstFrameMs, &voice, [&voice, &sounds] {
+            voice.Start();
+            sounds.Start();
+        });
+    });
 
     if (started)
         started(form);
@@ -85,6 +93,7 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     form.activateWindow();
     const int result = app.exec();
     form.SetSpeech(nullptr);
+    form.SetSounds(nullptr);
     // A speech server that stopped answering must not keep the game alive
     // once its windows are gone. Nothing is left to save: the settings file
     // is written when Setup is confirmed, when the best scores close and

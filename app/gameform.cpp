@@ -164,7 +164,8 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(pare
     connect(btnSetup, &QPushButton::clicked, this, [this] { btnSetupClick(); });
     connect(btnScores, &QPushButton::clicked, this, [this] { btnScoresClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
-    InstallGameKeys(this, {[this] { btnNewGameClick(); }, [this] { btnExitClick(); }, [this] { OpenHelp(); }});
+    InstallGameKeys(this, {[this] { btnNewGameClick(); }, [this] { btnExitClick(); }, [this] { OpenHelp(); },
+                           [this] { ToggleFullScreen(); }});
 
     // The group boxes hold nothing that takes the focus.
     setTabOrder(grdBoard, btnNewGame);
@@ -196,13 +197,17 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(pare
 
     // FormCreate: the pictures first, then the one seeding of the run.
     // Dense screens draw the pictures' doubles where they are supplied.
-    PictureSetRead read = ReadPictureSet(files.PictureFolder, qApp->devicePixelRatio() > 1, files.PlayerPictureFolder);
+    files_ = files;
+    doublesRead_ = qApp->devicePixelRatio() > 1;
+    PictureSetRead read = ReadPictureSet(files.PictureFolder, doublesRead_, files.PlayerPictureFolder);
     Pictures = std::move(read.Set);
     if (read.Error)
         MessageDlgTitled(kAppTitle, *read.Error, TMsgDlgType::Error, TMsgDlgButtons::Ok);
     ownRng_.Randomize();
     const TBitmap& cover = Pictures.CoverPicture;
     setWindowIcon(AppIcon(cover.Image(), cover.HasDouble() ? cover.ImageFor(2) : QImage()));
+    // Every control as it was laid out: the zoom starts from these.
+    zoom_.Capture(this, QSize(kClientWidth, kClientHeight));
 }
 
 TGameForm::~TGameForm() { FreePictureSet(Pictures); }
@@ -212,7 +217,40 @@ void TGameForm::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+    // F11 or the window manager: either way the next start opens the same.
+    if (e->type() == QEvent::WindowStateChange && activated_ && bool(Settings.FullScreen) != isFullScreen()) {
+        Settings.FullScreen = isFullScreen() ? 1 : 0;
+        SaveSettings();
+    }
 }
+
+void TGameForm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ApplyZoom();
+}
+
+void TGameForm::ApplyZoom()
+{
+    const qreal before = zoom_.Factor();
+    if (!zoom_.Captured() || !zoom_.Apply())
+        return;
+    // Each counter is as wide as its number at its font size.
+    for (QLabel* counter : {lblFound, lblTries, lblBestScore})
+        counter->resize(counter->sizeHint().width(), counter->height());
+    if (zoom_.Factor() == before)
+        return;
+    if (zoom_.Factor() >= 1.5 && !doublesRead_) {
+        doublesRead_ = true;
+        LoadDoublesOf(Pictures, files_.PictureFolder, files_.PlayerPictureFolder);
+    }
+    // The item to find is drawn afresh at the new size; the board draws
+    // itself whole at its next paint.
+    if (activated_ && board.TargetCell >= 0)
+        PaintTarget(board.CellItem[board.TargetCell]);
+}
+
+void TGameForm::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 void TGameForm::FormActivate()
 {
@@ -223,8 +261,12 @@ void TGameForm::FormActivate()
         setWindowState(windowState() | Qt::WindowMaximized);
     LoadSettings(SettingsFileName, Settings, BestScores);
     settingsBase_ = {Settings, BestScores};
-    boardAreaWidth_ = static_cast<int16_t>(grdBoard->width());
-    boardAreaHeight_ = static_cast<int16_t>(grdBoard->height());
+    if (Settings.FullScreen)
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    // The board's room as laid out, whatever the window's zoom.
+    const QRect area = zoom_.DesignGeometry(grdBoard);
+    boardAreaWidth_ = static_cast<int16_t>(area.width());
+    boardAreaHeight_ = static_cast<int16_t>(area.height());
     grdBoard->Canvas.Font.Name = kGameFontFamily;
     grdBoard->Canvas.Font.Size = kBoardFontSize;
     NewGame();
@@ -242,7 +284,8 @@ void TGameForm::NewGame()
     grdBoard->SetRowCount(rows);
     const int h = RoundHalfEven(double(boardAreaHeight_ - (rows + 1) * g) / rows) - 1;
     const int w = RoundHalfEven(double(boardAreaWidth_ - (cols + 1) * g) / cols) - 1;
-    grdBoard->resize((cols + 1) * g + cols * w + 2, (rows + 1) * g + rows * h + 2);
+    zoom_.SetDesignGeometry(grdBoard, QRect(zoom_.DesignGeometry(grdBoard).topLeft(),
+                                            QSize((cols + 1) * g + cols * w + 2, (rows + 1) * g + rows * h + 2)));
     board.CoverAll();
     for (int c = 0; c < cols; ++c) {
         for (int r = 0; r < rows; ++r)
@@ -281,6 +324,12 @@ void TGameForm::Say(const QString& sentence)
 {
     if (speech_ && Settings.Speak)
         speech_->Say(sentence);
+}
+
+void TGameForm::PlaySound(SoundEffect effect)
+{
+    if (sounds_ && Settings.Speak && Settings.Sounds)
+        sounds_->Play(effect);
 }
 
 void TGameForm::SpeakToggle()
@@ -346,6 +395,8 @@ void TGameForm::grdBoardSelectCell(int col, int row, bool&)
         ShowCounter(lblTries, lblTriesCaption, board.TryCount);
     RepaintSquare(r.covered);
     RepaintSquare(r.shown);
+    if (r.shown >= 0)
+        PlaySound(SoundEffect::Uncover);
     // A wrong square still teaches a name; the right one is told by the tick.
     if (r.shown >= 0 && r.shown != board.TargetCell) {
         const int item = board.CellItem[r.shown];
@@ -379,6 +430,7 @@ void TGameForm::tmrCheckTimer()
     case TickResult::Hit: {
         const QString found = CellItemName(board.TargetCell);
         ShowCounter(lblFound, lblFoundCaption, board.FoundCount);
+        PlaySound(SoundEffect::Find);
         Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target), OwnName(target)));
         ChooseTarget();
         grdBoard->Repaint();
@@ -388,6 +440,7 @@ void TGameForm::tmrCheckTimer()
     }
     case TickResult::LastFound:
         ShowCounter(lblFound, lblFoundCaption, board.FoundCount);
+        PlaySound(SoundEffect::GameOver);
         Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target), OwnName(target)));
         grdBoard->Announce(
             QCoreApplication::translate("pairlark::TGameForm", "%1 found.").arg(CellItemName(board.TargetCell)));

@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 
+#include "app/soundeffects.h"
 #include "drawing/pictureset.h"
 #include "model/board.h"
 #include "model/gamesettings.h"
 #include "model/random.h"
 #include "platform/drawgrid.h"
 #include "platform/image.h"
+#include "platform/zoomlayout.h"
 #include "settings/filelocations.h"
 #include "settings/settingssaver.h"
 #include "settings/settingstext.h"
@@ -52,9 +54,12 @@ public:
 
     // The voice that speaks the prompts; none: silent. Not owned.
     void SetSpeech(Speech* speech) { speech_ = speech; }
+    // The sound effects; none: silent. Not owned.
+    void SetSounds(SoundEffects* sounds) { sounds_ = sounds; }
 
 protected:
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // The windows' wiring hands the dialogs what they work on. Tests reach the
@@ -120,6 +125,11 @@ private:
     void btnSetupClick();
     void btnScoresClick();
     void btnExitClick();
+    // F11: full screen or back, kept for the next start.
+    void ToggleFullScreen();
+    // The controls at the window's size, the pictures' doubles read the
+    // first time they are drawn larger than half again their size.
+    void ApplyZoom();
     // F1: the help window, made the first time it is asked for (nothing in
     // the game needs it before) and kept for the run.
     void OpenHelp();
@@ -142,10 +152,16 @@ private:
     bool HasPicture(int item) const;
     // The name the family gave their own picture of the item; empty: none.
     QString OwnName(int item) const;
+    // Plays an effect while the player has the voice and the sounds on.
+    void PlaySound(SoundEffect effect);
 
     TimeSeededRandom ownRng_;
     RandomSource* rng_ = &ownRng_;
     Speech* speech_ = nullptr;
+    SoundEffects* sounds_ = nullptr;
+    TZoomLayout zoom_;
+    FileLocations files_;
+    bool doublesRead_ = false;
     THelpWindow* HelpWindow = nullptr;  // a child of this window
     int16_t boardAreaWidth_ = 0;
     int16_t boardAreaHeight_ = 0;

@@ -31,6 +31,7 @@ void InstallGameKeys(QWidget* window, const GameKeyActions& actions)
     AddKey(window, QKeySequence(Qt::CTRL | Qt::Key_Q), actions.Exit);
     AddKey(window, QKeySequence(Qt::CTRL | Qt::Key_W), actions.Exit);
     AddKey(window, QKeySequence(Qt::Key_F1), actions.Help);
+    AddKey(window, QKeySequence(Qt::Key_F11), actions.FullScreen);
 }
 
 }  // namespace pairlark

@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -136,6 +137,36 @@ int RunRepaint(int argc, char* argv[])
             for (int i = 0; i < kRounds; ++i)
                 grid->Repaint();
             std::printf("repaint %.1f\n", double(t.nsecsElapsed()) / kRounds / 1000.0);
+            std::fflush(stdout);
+            _exit(0);
+        });
+    });
+}
+
+// A 5 x 5 board grown from the window's own size to the whole screen and
+// painted there: the layout at the new factor and every pixel of the
+// window, each time from the window's own size.
+int RunZoom(int argc, char* argv[])
+{
+    return pairlark::RunGame(argc, argv, [](pairlark::TGameForm& form) {
+        QTimer::singleShot(0, &form, [&form] {
+            FormProbe::MixedBoard(form);
+            const QSize own = form.size();
+            const QSize full = form.screen() ? form.screen()->geometry().size() : QSize(1920, 1080);
+            constexpr int kRounds = 41;
+            std::vector<double> grow;
+            for (int i = 0; i < kRounds; ++i) {
+                form.resize(own);
+                form.repaint();
+                QCoreApplication::processEvents();
+                QElapsedTimer t;
+                t.start();
+                form.resize(full);
+                form.repaint();
+                grow.push_back(double(t.nsecsElapsed()) / 1e6);
+            }
+            std::sort(grow.begin(), grow.end());
+            std::printf("zoom %dx%d %.2f %.2f\n", form.width(), form.height(), grow[grow.size() / 2], grow.back());
             std::fflush(stdout);
             _exit(0);
         });
@@ -286,6 +317,8 @@ int main(int argc, char* argv[])
         return RunRepaint(argc, argv);
     if (argc >= 2 && QByteArray(argv[1]) == "--speech")
         return RunSpeech(argc, argv);
+    if (argc >= 2 && QByteArray(argv[1]) == "--zoom")
+        return RunZoom(argc, argv);
 
     QCoreApplication app(argc, argv);
     constexpr int kRuns = 11;
@@ -306,6 +339,11 @@ int main(int argc, char* argv[])
     r.waitForFinished(60000);
     const QByteArray repaint = r.readAllStandardOutput().trimmed();
 
+    QProcess z;
+    z.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--zoom")});
+    z.waitForFinished(60000);
+    const QList<QByteArray> zoom = z.readAllStandardOutput().trimmed().split(' ');
+
     QProcess sp;
     sp.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     sp.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--speech")});
@@ -320,6 +358,11 @@ int main(int argc, char* argv[])
     std::printf("peak RSS floor: %ld KiB\n", floorRss);
     std::printf("peak RSS ratio: %.2f\n", double(gameRss) / double(floorRss));
     std::printf("full 5 x 5 repaint: %s us\n", repaint.startsWith("repaint ") ? repaint.mid(8).constData() : "?");
+    if (zoom.size() == 4 && zoom[0] == "zoom")
+        std::printf("5 x 5 board grown from its own size to %s and painted: %s ms (median), %s ms (slowest)\n",
+                    zoom[1].constData(), zoom[2].constData(), zoom[3].constData());
+    else
+        std::printf("5 x 5 board grown to the screen: no figures\n");
     if (speech.size() >= 4 && speech[0] == "speech")
         std::printf("voice, %s new items (%s): new item to the engine speaking %s ms, to its prompt %s ms "
                     "(medians)\n",

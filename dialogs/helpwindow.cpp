@@ -34,6 +34,9 @@ QString THelpWindow::HelpText(const QString& settingsFileName, const QString& pi
         {QString(), tr("Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, "
                        "and Esc closes it. Alt with the underlined letter of a button presses that button.")
                         .toHtmlEscaped()},
+        {QString(), tr("F11 shows the game on the whole screen, and F11 again brings its window back; the game grows "
+                       "with its window. Ctrl+M turns the voice and the sounds off, and on again.")
+                        .toHtmlEscaped()},
         {tr("Setup"), tr("\"Setup...\" chooses the board's width and height, 2 to 5 squares each, and what the squares "
                          "show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid "
                          "changes that item's colour or fill. \"Stop game if best score can't be beat\" ends a game as "

@@ -190,13 +190,18 @@ bool LoadDoubleSet(PictureSet& set, const QString& folder, const QString& player
     return true;
 }
 
+bool LoadDoublesOf(PictureSet& set, const QString& folder, const QString& playerFolder)
+{
+    return LoadDoubleSet(set, folder.isEmpty() ? kDoubleSetFolder : QDir(folder).filePath(kDoubleSetFolder),
+                         playerFolder);
+}
+
 PictureSetRead ReadPictureSet(const QString& folder, bool withDoubles, const QString& playerFolder)
 {
     PictureSetRead read;
     read.Error = LoadPictureSet(read.Set, folder, playerFolder, withDoubles);
     if (withDoubles)
-        LoadDoubleSet(read.Set, folder.isEmpty() ? kDoubleSetFolder : QDir(folder).filePath(kDoubleSetFolder),
-                      playerFolder);
+        LoadDoublesOf(read.Set, folder, playerFolder);
     return read;
 }
 

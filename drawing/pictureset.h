@@ -73,6 +73,10 @@ inline const QString kDoubleSetFolder = QStringLiteral("2x");
 // have theirs already, made from their own files.
 bool LoadDoubleSet(PictureSet& set, const QString& folder, const QString& playerFolder = QString());
 
+// LoadDoubleSet from the kDoubleSetFolder inside folder (the current
+// directory when it is empty).
+bool LoadDoublesOf(PictureSet& set, const QString& folder, const QString& playerFolder = QString());
+
 // What the start-up reading gave: the set, and the message to show for a
 // failure.
 struct PictureSetRead {

@@ -30,9 +30,9 @@ struct GameSettings {
     int16_t LastCol = 2;                  // columns minus one
     ItemKinds Shown{ItemKind::Pictures};  // what the squares show
     uint8_t MustWin = 0;
-    uint8_t Speak = 1;  // spoken prompts, where a speech engine is installed
-    uint8_t FullScreen = 0;
-    uint8_t Sounds = 1;
+    uint8_t Speak = 1;       // spoken prompts, where a speech engine is installed
+    uint8_t FullScreen = 0;  // the main window fills the screen
+    uint8_t Sounds = 1;      // sound effects, heard while Speak is on too
     std::array<TColor, kMaxItems> Palette = DefaultPalette;
     std::array<uint8_t, kMaxItems> PaletteStyles{};
 

@@ -39,10 +39,11 @@ public:
     int Height() const { return image_.height(); }
     const QImage& Image() const { return image_; }
     bool HasDouble() const { return !dense_.isNull(); }
-    // What to draw onto a surface of this device pixel ratio.
+    // What to draw onto a surface of this device pixel ratio: the double
+    // from half again the size up, where it is nearer than the picture.
     const QImage& ImageFor(qreal devicePixelRatio) const
     {
-        return devicePixelRatio > 1 && !dense_.isNull() ? dense_ : image_;
+        return devicePixelRatio >= 1.5 && !dense_.isNull() ? dense_ : image_;
     }
 
 private:

@@ -176,6 +176,11 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& bmp)
     // On a dense surface a picture's double is stretched into the same
     // rectangle, over twice as many pixels each way.
     const QImage& image = bmp.ImageFor(surface_->devicePixelRatio());
+    // Between the picture's own density and its double's, a stretch by
+    // nearest pixel would show blocks of uneven size: smooth instead.
+    const qreal dpr = surface_->devicePixelRatio();
+    if (dpr != 1 && dpr != 2)
+        p->setRenderHint(QPainter::SmoothPixmapTransform, true);
     // A picture kept at one bit a pixel is widened first: the painter reads
     // it a pixel at a time otherwise, at more than twice the cost of the
     // widening and a 32-bit draw together.
@@ -203,7 +208,6 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& bmp)
                             source(seen.top(), target.top(), target.height(), image.height())),
                      QPoint(source(seen.right() + 1, target.left(), target.width(), image.width()),
                             source(seen.bottom() + 1, target.top(), target.height(), image.height())));
-    const qreal dpr = surface_->devicePixelRatio();
     const QSize device = (QSizeF(seen.size()) * dpr).toSize();
     // QPoint to QPoint is one pixel short each way of the end points given.
     const QRect taken = from.adjusted(0, 0, -1, -1) | QRect(from.topLeft(), QSize(1, 1));

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <cmath>
 
 namespace pairlark {
 
@@ -71,10 +72,33 @@ TRect TDrawGrid::CellRect(int col, int row) const
     return {x, y, x + colWidths_[size_t(col)], y + rowHeights_[size_t(row)]};
 }
 
+void TDrawGrid::SetZoom(qreal zoom)
+{
+    if (zoom <= 0 || zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    // The surface is made again at the new density by the next draw.
+    drawnWhole_ = false;
+    update();
+}
+
+QRect TDrawGrid::ToWidget(const QRect& cells) const
+{
+    if (zoom_ == 1)
+        return cells.translated(kBorder, kBorder);
+    // Both edges rounded: neighbouring cells share their edge on the screen.
+    const auto at = [this](int v) { return kBorder + int(std::lround(v * zoom_)); };
+    return QRect(QPoint(at(cells.left()), at(cells.top())),
+                 QPoint(at(cells.left() + cells.width()) - 1, at(cells.top() + cells.height()) - 1));
+}
+
+int TDrawGrid::MarkerWidth() const { return std::max(1, int(std::lround(zoom_))); }
+
 bool TDrawGrid::MouseToCell(QPoint pos, int& col, int& row) const
 {
     const int g = GridLineWidth();
-    const int x = pos.x() - kBorder, y = pos.y() - kBorder;
+    const auto cells = [this](int v) { return int(std::floor((v - kBorder) / zoom_)); };
+    const int x = cells(pos.x()), y = cells(pos.y());
     if (x < 0 || y < 0)
         return false;
     // A press on a grid line belongs to the cell before it.
@@ -130,10 +154,7 @@ QString TDrawGrid::AccessibleCellName(int col, int row) const { return OnCellNam
 
 QString TDrawGrid::AccessibleCellDescription(int, int) const { return CellDescription; }
 
-QRect TDrawGrid::AccessibleCellRect(int col, int row) const
-{
-    return CellRect(col, row).ToQRect().translated(kBorder, kBorder);
-}
+QRect TDrawGrid::AccessibleCellRect(int col, int row) const { return ToWidget(CellRect(col, row).ToQRect()); }
 
 bool TDrawGrid::AccessibleCurrentCell(int& col, int& row) const
 {
@@ -144,9 +165,12 @@ bool TDrawGrid::AccessibleCurrentCell(int& col, int& row) const
 
 void TDrawGrid::ResizeSurface()
 {
-    const qreal dpr = devicePixelRatioF();
+    // Zoomed, the surface has as many pixels as the widget shows and is
+    // drawn on in the cells' units.
+    const qreal screenDpr = devicePixelRatioF();
+    const qreal dpr = screenDpr * zoom_;
     const QSize client(std::max(1, width() - 2 * kBorder), std::max(1, height() - 2 * kBorder));
-    const QSize device = (QSizeF(client) * dpr).toSize();
+    const QSize device = (QSizeF(client) * screenDpr).toSize();
     if (surface_.size() == device && surface_.devicePixelRatio() == dpr)
         return;
     // A surface of another size or density has nothing of the board yet.
@@ -160,7 +184,7 @@ void TDrawGrid::ResizeSurface()
 
 void TDrawGrid::DrawWhole()
 {
-    const QRect all(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
+    const QRect all(QPoint(0, 0), SurfaceCellSize());
     // The cells are left to their owner, which never finds them erased.
     {
         QPainter p(&surface_);
@@ -206,7 +230,7 @@ void TDrawGrid::DrawCells(const QRegion& region)
 void TDrawGrid::PaintLines(QPainter& p)
 {
     const int g = GridLineWidth();
-    const QSize all = surface_.deviceIndependentSize().toSize();
+    const QSize all = SurfaceCellSize();
     int w = 0, h = 0;
     for (int c = 0; c < ColCount(); ++c)
         w += colWidths_[size_t(c)] + g;
@@ -231,14 +255,25 @@ void TDrawGrid::PaintLines(QPainter& p)
     }
 }
 
-void TDrawGrid::ShowOnScreen(const QRect& clientRect) { update(clientRect.translated(kBorder, kBorder)); }
+void TDrawGrid::ShowOnScreen(const QRect& clientRect)
+{
+    // Zoomed, a cell's edge may fall inside a screen pixel.
+    update(zoom_ == 1 ? ToWidget(clientRect) : ToWidget(clientRect).adjusted(-1, -1, 1, 1));
+}
 
 QRegion TDrawGrid::KeyMarkerRegion() const
 {
     // The lines around the cell and the cell's outermost pixels: the player
     // sees where the keys act, and nothing the owner drew is hidden.
-    const QRect cell = CellRect(col_, row_).ToQRect().translated(kBorder, kBorder);
-    return QRegion(cell.adjusted(-1, -1, 1, 1)) - QRegion(cell.adjusted(1, 1, -1, -1));
+    const QRect cell = ToWidget(CellRect(col_, row_).ToQRect());
+    const int m = MarkerWidth();
+    return QRegion(cell.adjusted(-m, -m, m, m)) - QRegion(cell.adjusted(m, m, -m, -m));
+}
+
+QSize TDrawGrid::SurfaceCellSize() const
+{
+    const QSizeF s = surface_.deviceIndependentSize();
+    return QSize(int(std::ceil(s.width())), int(std::ceil(s.height())));
 }
 
 void TDrawGrid::ShowKeyMarker(bool shown)
@@ -253,7 +288,7 @@ void TDrawGrid::Repaint()
 {
     ResizeSurface();
     DrawWhole();
-    ShowOnScreen(QRect(QPoint(0, 0), surface_.deviceIndependentSize().toSize()));
+    ShowOnScreen(QRect(QPoint(0, 0), SurfaceCellSize()));
     if (keyMarker_)
         update();  // the cells may have moved, and the frame lies also on the border
     NotifyGridCellsChanged(this);
@@ -292,7 +327,11 @@ void TDrawGrid::paintEvent(QPaintEvent* e)
         DrawWhole();
     QPainter p(this);
     p.setClipRegion(e->region());
-    p.drawImage(kBorder, kBorder, surface_);
+    if (zoom_ == 1)
+        p.drawImage(kBorder, kBorder, surface_);
+    else  // pixel for pixel: the surface has the widget's own density
+        p.drawImage(QRectF(kBorder, kBorder, width() - 2 * kBorder, height() - 2 * kBorder), surface_,
+                    QRectF(surface_.rect()));
     // The border one unit wide at every scale: no device row of it is left
     // unpainted, where a frame shown there before would stay behind.
     const QColor border = palette().color(QPalette::Dark);
@@ -302,17 +341,18 @@ void TDrawGrid::paintEvent(QPaintEvent* e)
     p.fillRect(QRect(width() - kBorder, 0, kBorder, height()), border);
     if (keyMarker_) {
         // Black with white dashes: it shows on every fill and every line.
-        const QRect outer = CellRect(col_, row_).ToQRect().translated(kBorder, kBorder).adjusted(-1, -1, 1, 1);
+        const int m = MarkerWidth();
+        const QRect outer = ToWidget(CellRect(col_, row_).ToQRect()).adjusted(-m, -m, m, m);
         p.setClipRegion(e->region() & KeyMarkerRegion());
         p.fillRect(outer, Qt::black);
-        constexpr int kDash = 4;
-        for (int x = outer.left() + kDash; x <= outer.right(); x += 2 * kDash) {
-            p.fillRect(QRect(x, outer.top(), kDash, 2), Qt::white);
-            p.fillRect(QRect(x, outer.bottom() - 1, kDash, 2), Qt::white);
+        const int dash = 4 * m, across = 2 * m;
+        for (int x = outer.left() + dash; x <= outer.right(); x += 2 * dash) {
+            p.fillRect(QRect(x, outer.top(), dash, across), Qt::white);
+            p.fillRect(QRect(x, outer.bottom() - across + 1, dash, across), Qt::white);
         }
-        for (int y = outer.top() + kDash; y <= outer.bottom(); y += 2 * kDash) {
-            p.fillRect(QRect(outer.left(), y, 2, kDash), Qt::white);
-            p.fillRect(QRect(outer.right() - 1, y, 2, kDash), Qt::white);
+        for (int y = outer.top() + dash; y <= outer.bottom(); y += 2 * dash) {
+            p.fillRect(QRect(outer.left(), y, across, dash), Qt::white);
+            p.fillRect(QRect(outer.right() - across + 1, y, across, dash), Qt::white);
         }
     }
 }

@@ -60,6 +60,11 @@ public:
     void SetDefaultCellSize(int w, int h);
     int GridLineWidth() const { return 1; }
     int Col() const { return col_; }
+    // Everything the grid shows is drawn this many times its size: the cells
+    // keep their sizes and their owner draws them in those units, the widget
+    // is sized by its owner. The border stays one unit wide.
+    void SetZoom(qreal zoom);
+    qreal Zoom() const { return zoom_; }
     int Row() const { return row_; }
 
     TRect CellRect(int col, int row) const;
@@ -117,10 +122,17 @@ private:
     void ShowKeyMarker(bool shown);
     // Where the frame lies, in the grid's own coordinates.
     QRegion KeyMarkerRegion() const;
+    // A rectangle of the cells' units in the grid's own coordinates.
+    QRect ToWidget(const QRect& cells) const;
+    // The surface's size in the cells' units, a part cell rounded up.
+    QSize SurfaceCellSize() const;
+    // The frame's width and its dashes grow with the zoom.
+    int MarkerWidth() const;
 
     QImage surface_;
     std::vector<int> colWidths_;
     std::vector<int> rowHeights_;
+    qreal zoom_ = 1;
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 64;
     int col_ = 0;

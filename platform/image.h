@@ -18,6 +18,10 @@ public:
     // The picture's canvas, created white at the control's size on first use.
     TCanvas& Canvas();
     const QImage& Picture() const { return picture_; }
+    // The picture is drawn this many times its size over the control, which
+    // its owner sizes to match; the canvas keeps its units. The next call of
+    // Canvas() makes it afresh, white, for the owner to draw again.
+    void SetZoom(qreal zoom);
 
     // A press and release of the left button on the control.
     std::function<void()> OnClick;
@@ -30,6 +34,7 @@ protected:
 private:
     QImage picture_;
     TCanvas canvas_;
+    qreal zoom_ = 1;
     bool pressed_ = false;
 };
 

@@ -267,6 +267,18 @@ public:
 
     void SaveSettings() { form->SaveSettings(); }
     void SetSpeech(Speech* speech) { form->SetSpeech(speech); }
+    void SetSounds(SoundEffects* sounds) { form->SetSounds(sounds); }
+    // The window's zoom, as the last resize laid it out.
+    qreal Zoom() const { return form->zoom_.Factor(); }
+    // A control's rectangle as it was laid out, before any zoom.
+    QRect DesignGeometry(const QWidget* w) const { return form->zoom_.DesignGeometry(w); }
+    // Presses the left button on the centre of the square as it is shown.
+    void ClickSquareCentre(int cell)
+    {
+        const int rows = form->board.LastRow + 1;
+        const QPoint at = form->grdBoard->AccessibleCellRect(cell / rows, cell % rows).center();
+        QTest::mouseClick(form->grdBoard, Qt::LeftButton, {}, at);
+    }
     QString SquareName(int col, int row) const { return form->grdBoardCellName(col, row); }
     // The help window once F1 has made it; none before.
     THelpWindow* HelpWindow() const { return form->HelpWindow; }

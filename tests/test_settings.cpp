@@ -169,6 +169,10 @@ private slots:
         row("Speak missing speaks", "[Settings]\nMustWin=1\n", "Speak", 1);
         row("Speak 0", "[Settings]\nSpeak=0\n", "Speak", 0);
         row("Speak word keeps default", "[Settings]\nSpeak=no\n", "Speak", 1);
+        row("FullScreen missing is a window", "[Settings]\nMustWin=1\n", "FullScreen", 0);
+        row("FullScreen 1", "[Settings]\nFullScreen=1\n", "FullScreen", 1);
+        row("Sounds missing plays", "[Settings]\nMustWin=1\n", "Sounds", 1);
+        row("Sounds 0", "[Settings]\nSounds=0\n", "Sounds", 0);
         row("Score9 65545", "[Scores]\nScore9=65545\n", "Score9", 9);
         row("Score9 40000 negative", "[Scores]\nScore9=40000\n", "Score9", 40000 - 65536);
         row("Score9 out of range", "[Scores]\nScore9=99999999999\n", "Score9", 0);
@@ -191,6 +195,8 @@ private slots:
             {QStringLiteral("ShowColors"), [&] { return qint64(l.s.Shown.Has(ItemKind::Colors)); }},
             {QStringLiteral("MustWin"), [&] { return qint64(l.s.MustWin); }},
             {QStringLiteral("Speak"), [&] { return qint64(l.s.Speak); }},
+            {QStringLiteral("FullScreen"), [&] { return qint64(l.s.FullScreen); }},
+            {QStringLiteral("Sounds"), [&] { return qint64(l.s.Sounds); }},
             {QStringLiteral("Score9"), [&] { return qint64(l.b[9].Score); }},
             {QStringLiteral("Style3"), [&] { return qint64(l.s.PaletteStyles[3]); }},
         };

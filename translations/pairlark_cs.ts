@@ -2333,6 +2333,10 @@ Rekord už bohužel nepřekonáš!</translation>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Přetáhni fotku nebo kresbu (soubor PNG, JPEG nebo&#xa0;BMP) ze správce souborů na políčko v mřížce okna „Nastavení...“: stane se obrázkem toho políčka a&#xa0;název souboru, třeba Babička.jpg, je jméno, které říká hlas. OK ji ponechá, Zrušit ji zase odebere. Obrázky jsou uložené ve složce %1. Soubor names.txt v&#xa0;ní může obrázek pojmenovat podle čísla, jeden řádek na obrázek: 1 = Babička.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 ukáže hru na celé obrazovce a další F11 vrátí její okno; hra roste spolu se svým oknem. Ctrl+M vypne hlas i zvuky a znovu je zapne.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

@@ -2333,6 +2333,10 @@ Sorry, but you cannot beat the best score!</source>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Træk et foto eller en tegning (en PNG-, JPEG- eller BMP-fil) fra filhåndteringen hen på et felt i gitteret under »Indstil...«: det bliver feltets billede, og filnavnet, for eksempel Mormor.jpg, er det navn, stemmen siger. OK beholder det; Annuller fjerner det igen. Billederne ligger i mappen %1. En fil names.txt der kan navngive et billede efter dets nummer, én linje for hvert: 1 = Mormor.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 viser spillet på hele skærmen, og F11 igen giver dets vindue tilbage; spillet vokser med sit vindue. Ctrl+M slår stemmen og lydene fra og til igen.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

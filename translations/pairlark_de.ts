@@ -2333,6 +2333,10 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Zieh ein Foto oder eine Zeichnung (eine PNG-, JPEG- oder BMP-Datei) aus dem Dateimanager auf ein Feld im Gitter von „Optionen...“: Es wird zum Bild dieses Feldes, und sein Dateiname, etwa Oma.jpg, ist der Name, den die Stimme sagt. OK behält es, Abbrechen nimmt es wieder weg. Die Bilder liegen im Ordner %1. Eine Datei names.txt dort kann ein Bild über seine Nummer benennen, eine Zeile je Bild: 1 = Oma.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 zeigt das Spiel auf dem ganzen Bildschirm, und noch einmal F11 holt sein Fenster zurück; das Spiel wächst mit seinem Fenster. Strg+M schaltet die Stimme und die Töne aus und wieder ein.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

@@ -2333,6 +2333,10 @@ Sorry, but you cannot beat the best score!</source>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Arrastra una foto o un dibujo (un archivo PNG, JPEG o BMP) desde el gestor de archivos hasta una casilla de la cuadrícula de «Ajustes...»: pasa a ser el dibujo de esa casilla, y el nombre del archivo, por ejemplo Abuela.jpg, es el nombre que dice la voz. Aceptar lo guarda; Cancelar lo quita otra vez. Las fotos se guardan en la carpeta %1. Un archivo names.txt en ella puede dar nombre a una foto por su número, una línea por foto: 1 = Abuela.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 muestra el juego en toda la pantalla y otra vez F11 devuelve su ventana; el juego crece con su ventana. Ctrl+M apaga la voz y los sonidos, y los vuelve a encender.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

@@ -2333,6 +2333,10 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Fais glisser une photo ou un dessin (un fichier PNG, JPEG ou BMP) depuis le gestionnaire de fichiers sur une case de la grille de «&#xa0;Réglages...&#xa0;»&#xa0;: elle devient l’image de cette case, et son nom de fichier, par exemple Mamie.jpg, est le nom que dit la voix. OK la garde&#xa0;; Annuler la retire. Les images sont gardées dans le dossier %1. Un fichier names.txt dans ce dossier peut nommer une image par son numéro, une ligne chacune&#xa0;: 1 = Mamie.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 affiche le jeu sur tout l&apos;écran, et F11 encore une fois rend sa fenêtre ; le jeu grandit avec sa fenêtre. Ctrl+M coupe la voix et les sons, puis les remet.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

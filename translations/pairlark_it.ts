@@ -2333,6 +2333,10 @@ Peccato, non puoi più battere il record!</translation>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Trascina una foto o un disegno (un file PNG, JPEG o BMP) dal gestore di file su una casella della griglia di «Opzioni...»: diventa la figura di quella casella, e il nome del file, per esempio Nonna.jpg, è il nome che dice la voce. OK la tiene; Annulla la toglie di nuovo. Le immagini stanno nella cartella %1. Un file names.txt lì dentro può dare un nome a un’immagine col suo numero, una riga ciascuna: 1 = Nonna.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 mostra il gioco su tutto lo schermo e un altro F11 riporta la sua finestra; il gioco cresce con la sua finestra. Ctrl+M spegne la voce e i suoni, e li riaccende.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

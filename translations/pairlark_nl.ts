@@ -2333,6 +2333,10 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Sleep een foto of een tekening (een PNG-, JPEG- of BMP-bestand) vanuit het bestandsbeheer naar een vakje in het rooster van ‘Instellen...’: die wordt het plaatje van dat vakje, en de bestandsnaam, bijvoorbeeld Oma.jpg, is de naam die de stem zegt. OK houdt het; Annuleren haalt het weer weg. De plaatjes staan in de map %1. Een bestand names.txt daar kan een plaatje een naam geven via zijn nummer, één regel per plaatje: 1 = Oma.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 toont het spel op het hele scherm, en nog eens F11 brengt het venster terug; het spel groeit mee met zijn venster. Ctrl+M zet de stem en de geluiden uit en weer aan.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

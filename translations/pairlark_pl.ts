@@ -2333,6 +2333,10 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Przeciągnij zdjęcie albo rysunek (plik PNG, JPEG lub BMP) z menedżera plików na pole w siatce okna „Ustawienia...”: stanie się obrazkiem tego pola, a nazwa pliku, na przykład Babcia.jpg, jest nazwą, którą mówi głos. OK je zachowuje, Anuluj znowu je usuwa. Obrazki są przechowywane w folderze %1. Plik names.txt w tym folderze może nazwać obrazek według numeru, po jednym wierszu: 1 = Babcia.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 pokazuje grę na całym ekranie, a ponowne F11 przywraca jej okno; gra rośnie razem ze swoim oknem. Ctrl+M wyłącza głos i dźwięki, i włącza je z powrotem.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

@@ -2333,6 +2333,10 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Arraste uma foto ou um desenho (um arquivo PNG, JPEG ou BMP) do gerenciador de arquivos até uma casa da grade de “Opções...”: ela vira a figura dessa casa, e o nome do arquivo, por exemplo Vovó.jpg, é o nome que a voz fala. OK fica com ela; Cancelar tira de novo. As fotos ficam na pasta %1. Um arquivo names.txt nela pode dar nome a uma foto pelo número, uma linha para cada: 1 = Vovó.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 mostra o jogo na tela inteira, e F11 de novo traz a janela de volta; o jogo cresce com a sua janela. Ctrl+M desliga a voz e os sons, e liga de novo.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

@@ -2333,6 +2333,10 @@ Sorry, but you cannot beat the best score!</source>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Перетащи фото или рисунок (файл PNG, JPEG или BMP) из файлового менеджера на клетку в сетке окна «Настройки...»: он станет картинкой этой клетки, а имя файла, например Бабушка.jpg, — тем именем, которое говорит голос. OK его оставляет, «Отмена» снова убирает. Картинки хранятся в папке %1. Файл names.txt в ней может назвать картинку по её номеру, по строке на каждую: 1 = Бабушка.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 показывает игру на весь экран, а ещё одно нажатие F11 возвращает её окно; игра растёт вместе со своим окном. Ctrl+M выключает голос и звуки и включает их снова.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

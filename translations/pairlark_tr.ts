@@ -2333,6 +2333,10 @@ Maalesef rekoru artık kıramazsın!</translation>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Dosya yöneticisinden bir fotoğrafı ya da çizimi (PNG, JPEG veya BMP dosyası) “Ayarlar...” penceresinin ızgarasındaki bir kareye sürükle: o karenin resmi olur ve dosya adı, örneğin Babaanne.jpg, sesin söylediği ad olur. Tamam onu tutar; İptal yeniden kaldırır. Resimler %1 klasöründe durur. Oradaki bir names.txt dosyası, her resme bir satır olmak üzere, bir resme numarasıyla ad verebilir: 1 = Babaanne.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 oyunu bütün ekranda gösterir, yeniden F11 penceresini geri getirir; oyun penceresiyle birlikte büyür. Ctrl+M konuşan sesi ve oyun seslerini kapatır, sonra yeniden açar.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>

@@ -2333,6 +2333,10 @@ Sorry, but you cannot beat the best score!</source>
         <source>Drag a photo or a drawing (a PNG, JPEG or BMP file) from the file manager onto an item in the grid of &quot;Setup...&quot;: it becomes that item&apos;s picture, and its file name, such as Grandma.jpg, is the name the voice says. OK keeps it; Cancel takes it away again. The pictures are kept in the folder %1. A file names.txt there can name a picture by its number, one line each: 1 = Grandma.</source>
         <translation>Перетягни фото чи малюнок (файл PNG, JPEG або BMP) з файлового менеджера на клітинку в сітці вікна «Налаштування...»: він стане картинкою цієї клітинки, а назва файлу, наприклад Бабуся.jpg, — тим ім’ям, яке каже голос. OK його залишає, «Скасувати» знову прибирає. Картинки зберігаються в теці %1. Файл names.txt у ній може назвати картинку за її номером, по рядку на кожну: 1 = Бабуся.</translation>
     </message>
+    <message>
+        <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
+        <translation>F11 показує гру на весь екран, а ще одне натискання F11 повертає її вікно; гра росте разом зі своїм вікном. Ctrl+M вимикає голос і звуки та вмикає їх знову.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
