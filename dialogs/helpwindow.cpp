@@ -62,6 +62,9 @@ THelpWindow::THelpWindow(const QString& settingsFileName, QWidget* parent) : QDi
     Text->setGeometry(8, 8, 424, 316);
     Text->setHtml(HelpText(settingsFileName));
     Text->setAccessibleName(tr("How to play"));
+    // A caret that the arrow keys move: a screen reader reads the line it
+    // comes to (a read-only browser only scrolls).
+    Text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
     btnClose = MakeOkButton(this, QRect(335, 339, 97, 33), tr("Close"));
 }

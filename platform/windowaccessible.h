@@ -3,6 +3,8 @@
 // What screen readers are told of windows and of the parts of a window that
 // Qt's own accessible interfaces present amiss.
 
+class QAbstractButton;
+class QString;
 class QWidget;
 
 namespace pairlark {
@@ -16,5 +18,12 @@ void MarkAsFrame(QWidget* window);
 // already says (Orca's flat review would read them twice). Not for a
 // QLabel, which Qt's own factory answers for: a TLabel (label.h).
 void HideFromScreenReaders(QWidget* w);
+
+// A button's text as a screen reader says it: without the mnemonic's
+// ampersand and without a closing ellipsis ("About...": "About"), which Orca
+// reads out as dots.
+QString SpokenButtonText(const QString& text);
+// Names the button so, where its text ends in an ellipsis.
+void NameWithoutEllipsis(QAbstractButton* button);
 
 }  // namespace pairlark

@@ -2222,6 +2222,14 @@ Rekord už bohužel nepřekonáš!</translation>
         <source>Exit Pairlark?</source>
         <translation>Ukončit hru Pairlark?</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Všechno nalezeno! %n tah.</numerusform>
+            <numerusform>Všechno nalezeno! %n tahy.</numerusform>
+            <numerusform>Všechno nalezeno! %n tahů.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2295,42 @@ Rekord už bohužel nepřekonáš!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Napiš své jméno</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Políčka</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Opravdu chceš vymazat všechny rekordy?</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2438,6 @@ Rekord už bohužel nepřekonáš!</translation>
     <message>
         <source>Hatch</source>
         <translation>Proužky</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekordy</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Vymazat</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Plocha</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Políčka</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Jméno</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Opravdu chceš vymazat všechny rekordy?</translation>
     </message>
 </context>
 </TS>

@@ -2222,6 +2222,13 @@ Sorry, but you cannot beat the best score!</source>
         <source>%1 found.</source>
         <translation>Fundet: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Alt er fundet! %n gæt.</numerusform>
+            <numerusform>Alt er fundet! %n gæt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2294,42 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Enter your name</source>
         <translation>Dit navn</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekorder</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plade</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Felter</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Vil du virkelig slette alle rekorder?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2437,6 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>The items as the board shows them</source>
         <translation>Tingene, som pladen viser dem</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekorder</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Nulstil</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Plade</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Felter</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Navn</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Vil du virkelig slette alle rekorder?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

@@ -2222,6 +2222,13 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>%1 found.</source>
         <translation>Gefunden: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Alles gefunden! %n Zug.</numerusform>
+            <numerusform>Alles gefunden! %n Züge.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2294,42 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Dein Name</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Willst du wirklich alle Rekorde löschen?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2437,6 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Die Dinge, wie das Brett sie zeigt</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekorde</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Brett</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Felder</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Willst du wirklich alle Rekorde löschen?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

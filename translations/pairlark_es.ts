@@ -2222,6 +2222,13 @@ Sorry, but you cannot beat the best score!</source>
         <source>%1 found.</source>
         <translation>Aciertos: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>¡Todo encontrado! %n intento.</numerusform>
+            <numerusform>¡Todo encontrado! %n intentos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2294,42 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Enter your name</source>
         <translation>Tu nombre</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casillas</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>¿Seguro que quieres borrar todos los récords?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2437,6 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>The items as the board shows them</source>
         <translation>Las cosas tal como las muestra el tablero</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Récords</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Tablero</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Casillas</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Récord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>¿Seguro que quieres borrar todos los récords?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

@@ -2222,6 +2222,13 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>%1 found.</source>
         <translation>Trouvés&#xa0;: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Tout est trouvé&#xa0;! %n essai.</numerusform>
+            <numerusform>Tout est trouvé&#xa0;! %n essais.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2294,42 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Ton prénom</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Veux-tu vraiment effacer tous les records&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2437,6 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Les objets tels que le plateau les montre</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Plateau</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Cases</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Veux-tu vraiment effacer tous les records&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

@@ -2222,6 +2222,13 @@ Peccato, non puoi più battere il record!</translation>
         <source>%1 found.</source>
         <translation>Trovati: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Tutto trovato! %n tentativo.</numerusform>
+            <numerusform>Tutto trovato! %n tentativi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2294,42 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Il tuo nome</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Caselle</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Vuoi davvero cancellare tutti i record?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2437,6 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Le cose come le mostra il tabellone</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Azzera</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Misura</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Caselle</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Vuoi davvero cancellare tutti i record?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

@@ -2222,6 +2222,13 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>%1 found.</source>
         <translation>Gevonden: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Alles gevonden! %n beurt.</numerusform>
+            <numerusform>Alles gevonden! %n beurten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2294,42 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Je naam</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Vakjes</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Weet je zeker dat je alle records wilt wissen?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2437,6 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>De dingen zoals het bord ze laat zien</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Wissen</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Bord</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Vakjes</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Weet je zeker dat je alle records wilt wissen?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

@@ -2222,6 +2222,14 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>%1 found.</source>
         <translation>Znalezione: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Wszystko znalezione! %n próba.</numerusform>
+            <numerusform>Wszystko znalezione! %n próby.</numerusform>
+            <numerusform>Wszystko znalezione! %n prób.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2295,42 @@ Szkoda, rekordu nie da się już pobić!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Twoje imię</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Wymiar</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Pola</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Czy na pewno chcesz usunąć wszystkie rekordy?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2438,6 @@ Szkoda, rekordu nie da się już pobić!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Rzeczy tak, jak pokazuje je plansza</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekordy</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Wymiar</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Pola</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Imię</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Czy na pewno chcesz usunąć wszystkie rekordy?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

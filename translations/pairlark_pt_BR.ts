@@ -2222,6 +2222,13 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>%1 found.</source>
         <translation>Achados: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Achou tudo! %n tentativa.</numerusform>
+            <numerusform>Achou tudo! %n tentativas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2294,42 @@ Que pena, não dá mais para bater o recorde!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Seu nome</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casas</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Quer mesmo apagar todos os recordes?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2437,6 @@ Que pena, não dá mais para bater o recorde!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>As coisas do jeito que o tabuleiro mostra</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Recordes</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Medida</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Casas</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Recorde</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Quer mesmo apagar todos os recordes?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

@@ -2091,7 +2091,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>It is larger than 16 MB, so it is left as it is.</source>
-        <translation>Он больше 16 МБ, поэтому оставлен как есть.</translation>
+        <translation>Он больше 16&#xa0;МБ, поэтому оставлен как есть.</translation>
     </message>
     <message>
         <source>It cannot be read (%1), so it is left as it is.</source>
@@ -2099,7 +2099,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation>Он стал бы больше 16 МБ — больше, чем может прочитать игра, поэтому он оставлен как есть.</translation>
+        <translation>Он стал бы больше 16&#xa0;МБ — больше, чем может прочитать игра, поэтому он оставлен как есть.</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2222,14 @@ Sorry, but you cannot beat the best score!</source>
         <source>Exit Pairlark?</source>
         <translation>Выйти из игры Pairlark?</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Всё найдено! %n ход.</numerusform>
+            <numerusform>Всё найдено! %n хода.</numerusform>
+            <numerusform>Всё найдено! %n ходов.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2295,42 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Enter your name</source>
         <translation>Как тебя зовут?</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Клетки</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1&#xa0;×&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Точно очистить все рекорды?</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2438,6 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Hatch</source>
         <translation>В полоску</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Рекорды</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Поле</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Клетки</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Рекорд</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Точно очистить все рекорды?</translation>
     </message>
 </context>
 </TS>

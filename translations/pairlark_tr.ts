@@ -2222,6 +2222,12 @@ Maalesef rekoru artık kıramazsın!</translation>
         <source>Exit Pairlark?</source>
         <translation>Pairlark’tan çıkılsın mı?</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Hepsini buldun! %n hamle.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2293,42 @@ Maalesef rekoru artık kıramazsın!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Adını yaz</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekorlar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tahta</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Kare</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Bütün rekorları silmek istediğine emin misin?</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2436,6 @@ Maalesef rekoru artık kıramazsın!</translation>
     <message>
         <source>Hatch</source>
         <translation>Çizgili</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekorlar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Tahta</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Kare</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekor</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ad</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Bütün rekorları silmek istediğine emin misin?</translation>
     </message>
 </context>
 </TS>

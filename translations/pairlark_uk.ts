@@ -2091,7 +2091,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>It is larger than 16 MB, so it is left as it is.</source>
-        <translation>Він більший за 16 МБ, тому його залишено як є.</translation>
+        <translation>Він більший за 16&#xa0;МБ, тому його залишено як є.</translation>
     </message>
     <message>
         <source>It cannot be read (%1), so it is left as it is.</source>
@@ -2099,7 +2099,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation>Він став би більшим за 16 МБ — більше, ніж може прочитати гра, тому його залишено як є.</translation>
+        <translation>Він став би більшим за 16&#xa0;МБ — більше, ніж може прочитати гра, тому його залишено як є.</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2222,14 @@ Sorry, but you cannot beat the best score!</source>
         <source>Exit Pairlark?</source>
         <translation>Вийти з гри Pairlark?</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Усе знайдено! %n хід.</numerusform>
+            <numerusform>Усе знайдено! %n ходи.</numerusform>
+            <numerusform>Усе знайдено! %n ходів.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2287,6 +2295,42 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Enter your name</source>
         <translation>Як тебе звати?</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Клітки</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1&#xa0;×&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Точно очистити всі рекорди?</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2438,6 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Hatch</source>
         <translation>У смужку</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Рекорди</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Очистити</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Поле</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Клітки</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Рекорд</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ім’я</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Точно очистити всі рекорди?</translation>
     </message>
 </context>
 </TS>
