@@ -224,7 +224,8 @@ def main():
             else:
                 # The end: "All done!", or the name prompt of a new best score.
                 said = speech.wait(mark, lambda s: "All done!" in s or "best score" in s, "the end of the game")
-                check(True, f"the end of the game is told: {said!r}")
+                check("best score" in said or re.search(rf"All done! {uncoverings} tries", said),
+                      f"the end of the game is told with its {uncoverings} tries: {said!r}")
                 time.sleep(TICK)
                 said = " | ".join(speech.since(mark))
                 told = said.count("You've made the best score")
