@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -66,6 +67,9 @@ public:
     std::array<uint8_t, kMaxItems> EditStyles{};
     // Screen position of the last press on the palette grid.
     QPoint PopupPoint{200, 200};
+    bool mouseOpens_ = false;
+    QStringList* alsoTurned_ = nullptr;  // while a box's rule runs: what it turned besides
+    ContentBox turning_{};  // the box the player turned  // a press of the mouse opens the next menu, at PopupPoint
 
     int16_t DesignGridWidth() const { return designGridWidth_; }
     int16_t DesignGridHeight() const { return designGridHeight_; }

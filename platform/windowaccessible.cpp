@@ -58,6 +58,24 @@ void MarkAsFrame(QWidget* window) { Mark(window, Kind::Frame); }
 
 void HideFromScreenReaders(QWidget* w) { Mark(w, Kind::Hidden); }
 
+namespace {
+std::function<void(QWidget*, const QString&)>& AnnounceHook()
+{
+    static std::function<void(QWidget*, const QString&)> hook;
+    return hook;
+}
+}  // namespace
+
+void SetWidgetAnnounceHook(std::function<void(QWidget*, const QString&)> hook) { AnnounceHook() = std::move(hook); }
+
+void AnnounceOnWidget(QWidget* w, const QString& text)
+{
+    if (AnnounceHook())
+        AnnounceHook()(w, text);
+    w->setAccessibleDescription(text);
+    w->setAccessibleDescription(QString());
+}
+
 QString SpokenButtonText(const QString& text)
 {
     QString plain;

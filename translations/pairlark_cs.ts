@@ -2439,5 +2439,15 @@ Rekord už bohužel nepřekonáš!</translation>
         <source>Hatch</source>
         <translation>Proužky</translation>
     </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: zapnuto.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: vypnuto.</translation>
+    </message>
 </context>
 </TS>

@@ -2438,5 +2438,15 @@ Sorry, but you cannot beat the best score!</source>
         <source>The items as the board shows them</source>
         <translation>Tingene, som pladen viser dem</translation>
     </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: til.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: fra.</translation>
+    </message>
 </context>
 </TS>

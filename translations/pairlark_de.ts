@@ -2438,5 +2438,15 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>The items as the board shows them</source>
         <translation>Die Dinge, wie das Brett sie zeigt</translation>
     </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: an.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: aus.</translation>
+    </message>
 </context>
 </TS>

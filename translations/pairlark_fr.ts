@@ -2438,5 +2438,15 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>The items as the board shows them</source>
         <translation>Les objets tels que le plateau les montre</translation>
     </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1&#xa0;: activé.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1&#xa0;: désactivé.</translation>
+    </message>
 </context>
 </TS>

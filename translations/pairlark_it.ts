@@ -2438,5 +2438,15 @@ Peccato, non puoi più battere il record!</translation>
         <source>The items as the board shows them</source>
         <translation>Le cose come le mostra il tabellone</translation>
     </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: acceso.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: spento.</translation>
+    </message>
 </context>
 </TS>

@@ -2438,5 +2438,15 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>The items as the board shows them</source>
         <translation>De dingen zoals het bord ze laat zien</translation>
     </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: aan.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: uit.</translation>
+    </message>
 </context>
 </TS>

@@ -2439,5 +2439,15 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>The items as the board shows them</source>
         <translation>Rzeczy tak, jak pokazuje je plansza</translation>
     </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: włączone.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: wyłączone.</translation>
+    </message>
 </context>
 </TS>

@@ -2438,5 +2438,15 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>The items as the board shows them</source>
         <translation>As coisas do jeito que o tabuleiro mostra</translation>
     </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: ligado.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: desligado.</translation>
+    </message>
 </context>
 </TS>

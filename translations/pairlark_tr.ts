@@ -2437,5 +2437,15 @@ Maalesef rekoru artık kıramazsın!</translation>
         <source>Hatch</source>
         <translation>Çizgili</translation>
     </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: açık.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: kapalı.</translation>
+    </message>
 </context>
 </TS>

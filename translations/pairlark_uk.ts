@@ -2439,5 +2439,15 @@ Sorry, but you cannot beat the best score!</source>
         <source>Hatch</source>
         <translation>У смужку</translation>
     </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: увімкнено.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: вимкнено.</translation>
+    </message>
 </context>
 </TS>
