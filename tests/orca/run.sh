@@ -66,7 +66,14 @@ done
 pids+=($!)
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-speech-dispatcher -s -t 0 -P "$scratch/speechd.pid" >/dev/null 2>&1 &
+# SPEECHD_LOG=FILE keeps speech-dispatcher's own log of what it was given and
+# played, with its times (for the time from a key to its last word).
+if [ -n "${SPEECHD_LOG:-}" ]; then
+  mkdir "$scratch/speechd-log"
+  speech-dispatcher -s -t 0 -l 5 -L "$scratch/speechd-log" -P "$scratch/speechd.pid" >/dev/null 2>&1 &
+else
+  speech-dispatcher -s -t 0 -P "$scratch/speechd.pid" >/dev/null 2>&1 &
+fi
 pids+=($!)
 
 # A copy of Orca of its own: its debug file written line by line (the
@@ -92,12 +99,14 @@ done
 grep -q 'SPEECH OUTPUT' "$scratch/orca.log" 2>/dev/null || { echo "orca: did not start speaking" >&2; cat "$scratch/orca.out" >&2; exit 1; }
 
 # A portable copy of the game: its settings file beside it, the pictures read
-# from the build directory. The game's own voice is on, as a player has it:
+# from the build directory, pictures on colours (the palette has its menu).
+# The game's own voice is on, as a player has it:
 # beside a screen reader it keeps quiet, and what is heard is what Orca says.
 mkdir "$scratch/game"
 cp "$build/pairlark" "$scratch/game/"
-printf '[Settings]\nRows=2\nCols=2\nSpeak=1\n' >"$scratch/game/Plark.Ini"
+printf '[Settings]\nRows=2\nCols=2\nShowColors=1\nSpeak=1\n' >"$scratch/game/Plark.Ini"
 status=0
 (cd "$build" && timeout 180 /usr/bin/python3 "$here/play.py" "$scratch/game/pairlark" "$scratch/orca.log" "$transcript") || status=$?
 [ -n "$transcript" ] && cp "$scratch/orca.log" "$transcript.orca-debug.log"
+[ -n "${SPEECHD_LOG:-}" ] && cat "$scratch"/speechd-log/* >"$SPEECHD_LOG" 2>/dev/null
 exit $status
