@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/gameform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -63,6 +64,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, QRect geom, const 
     b->setGeometry(geom);
     if (!glyph.isNull())
         b->setIconSize(QSize(kGlyphSize, kGlyphSize));
+    NameWithoutEllipsis(b);
     return b;
 }
 
@@ -183,6 +185,7 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(pare
     connect(tmrCheck, &QTimer::timeout, this, [this] { tmrCheckTimer(); });
     tmrCheck->start();
 
+    ScreenReaderActive = [] { return QAccessible::isActive(); };
     ScreenWidth = [this] {
         const QScreen* s = screen();
         return s ? s->geometry().width() : 1024;
@@ -278,10 +281,12 @@ void TGameForm::NewGame()
     board.SetSize(Settings);
     const int rows = Settings.LastRow + 1, cols = Settings.LastCol + 1;
     const int g = grdBoard->GridLineWidth();
-    // May move the current square onto a smaller board, which runs the click
-    // rule; the steps below undo whatever it did.
+    // May move the current square onto a smaller board: a selection the
+    // player did not make, which neither counts nor speaks.
+    dealing_ = true;
     grdBoard->SetColCount(cols);
     grdBoard->SetRowCount(rows);
+    dealing_ = false;
     const int h = RoundHalfEven(double(boardAreaHeight_ - (rows + 1) * g) / rows) - 1;
     const int w = RoundHalfEven(double(boardAreaWidth_ - (cols + 1) * g) / cols) - 1;
     zoom_.SetDesignGeometry(grdBoard, QRect(zoom_.DesignGeometry(grdBoard).topLeft(),
@@ -300,7 +305,13 @@ void TGameForm::NewGame()
     ShowCounter(lblFound, lblFoundCaption, board.FoundCount);
     board.DealItems(*rng_);
     ChooseTarget();
-    grdBoard->Announce(grpFind->accessibleName());
+    // Told wherever the focus was: the board takes it, and a screen reader
+    // says its square with the item to find; where it had it already, that
+    // square is told anew.
+    if (grdBoard->hasFocus())
+        grdBoard->Announce(grpFind->accessibleName());
+    else
+        grdBoard->setFocus();
 }
 
 void TGameForm::ChooseTarget()
@@ -320,9 +331,11 @@ QString TGameForm::OwnName(int item) const
     return item >= 0 && item < kMaxItems ? Pictures.OwnNames[size_t(item)] : QString();
 }
 
+bool TGameForm::VoiceSteppedBack() const { return !voiceBesideReader_ && ScreenReaderActive(); }
+
 void TGameForm::Say(const QString& sentence)
 {
-    if (speech_ && Settings.Speak)
+    if (speech_ && Settings.Speak && !VoiceSteppedBack())
         speech_->Say(sentence);
 }
 
@@ -334,12 +347,21 @@ void TGameForm::PlaySound(SoundEffect effect)
 
 void TGameForm::SpeakToggle()
 {
+    // A screen reader says all the voice would: the voice stands back until
+    // the player asks for it beside the reader, for this run.
+    if (Settings.Speak && VoiceSteppedBack()) {
+        voiceBesideReader_ = true;
+        Say(VoiceOnText());
+        return;
+    }
     // Said while the voice is on, so that both are heard.
     if (Settings.Speak) {
         Say(VoiceOffText());
         Settings.Speak = 0;
+        voiceBesideReader_ = false;
     } else {
         Settings.Speak = 1;
+        voiceBesideReader_ = ScreenReaderActive();
         Say(VoiceOnText());
     }
     // Kept at once: nothing else may be saved before the game ends.
@@ -390,6 +412,8 @@ void TGameForm::RepaintSquare(int16_t cell)
 
 void TGameForm::grdBoardSelectCell(int col, int row, bool&)
 {
+    if (dealing_)
+        return;
     const ClickResult r = board.Click(CellIndex(col, row, board.LastRow));
     if (r.tryCounted)
         ShowCounter(lblTries, lblTriesCaption, board.TryCount);
@@ -445,8 +469,8 @@ void TGameForm::tmrCheckTimer()
         grdBoard->Announce(
             QCoreApplication::translate("pairlark::TGameForm", "%1 found.").arg(CellItemName(board.TargetCell)));
         pendingEnd_ = board.Result();
-        QMetaObject::invokeMethod(
-            this, [this] { FinishGame(); }, Qt::QueuedConnection);
+        // After the find's news is heard: the box would cut it off.
+        grdBoard->AfterNews(this, [this] { FinishGame(); });
         return;
     case TickResult::CanBeat: SetTriesColor(kTriesGreen); return;
     case TickResult::CannotBeat:
@@ -471,7 +495,8 @@ void TGameForm::EndOfGame(const GameResult& result)
         dlgScores->exec();
     } else {
         Say(SpokenText(AllDoneText()));
-        MessageDlg(AllDoneText(), TMsgDlgType::Information, TMsgDlgButtons::Ok);
+        MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "All done! %n tries.", nullptr, result.Tries),
+                   TMsgDlgType::Information, TMsgDlgButtons::Ok);
     }
     NewGame();
 }

@@ -100,6 +100,11 @@ private:
     // Seams for tests: the generator and the screen width.
     void SetRandomSource(RandomSource* rng) { rng_ = rng ? rng : &ownRng_; }
     std::function<int()> ScreenWidth;
+    // Whether a screen reader listens: Qt's accessibility bridge is on (Orca
+    // turns the desktop's accessibility on as it starts).
+    std::function<bool()> ScreenReaderActive;
+    // The voice is on but keeps quiet beside a screen reader.
+    bool VoiceSteppedBack() const;
 
     Speech* GetSpeech() const { return speech_; }
     // Ctrl+M: the voice off or on, saying so once.
@@ -168,6 +173,8 @@ private:
     bool activated_ = false;
     std::optional<GameResult> pendingEnd_;  // found the last square, not yet ended
     bool saveFailureShown_ = false;
+    bool dealing_ = false;            // a new game resizes the board
+    bool voiceBesideReader_ = false;  // Ctrl+M asked for the voice beside a screen reader
     // The settings and scores as this window last read or wrote them.
     SettingsValues settingsBase_;
     std::unique_ptr<TSettingsSaver> saver_;

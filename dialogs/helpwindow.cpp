@@ -80,6 +80,9 @@ THelpWindow::THelpWindow(const QString& settingsFileName, QWidget* parent, const
     Text->setGeometry(8, 8, 424, 316);
     Text->setHtml(HelpText(settingsFileName, pictureFolder));
     Text->setAccessibleName(tr("How to play"));
+    // A caret that the arrow keys move: a screen reader reads the line it
+    // comes to (a read-only browser only scrolls).
+    Text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
     btnClose = MakeOkButton(this, QRect(335, 339, 97, 33), tr("Close"));
 }

@@ -80,7 +80,7 @@ void TdlgScores::btnClearScoresClick()
 {
     if (MessageDlg(
             QCoreApplication::translate("pairlark::TdlgScores", "Are you sure you want to clear all the scores?"),
-            TMsgDlgType::Confirmation, TMsgDlgButtons::YesNo)
+            TMsgDlgType::Confirmation, TMsgDlgButtons::YesNo, TModalResult::No)
         != TModalResult::Yes)
         return;
     for (int n = kFirstScoreRecord; n <= kLastScoreRecord; ++n)
@@ -106,6 +106,8 @@ void TdlgScores::showEvent(QShowEvent* e)
     CentreOnScreen(this);
     QDialog::showEvent(e);
     FormActivate();
+    // Every time, as the first: Reset is never where Enter lands.
+    btnOK->setFocus();
 }
 
 }  // namespace pairlark

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "dialogs/dialogframe.h"
 #include "drawing/drawing.h"
@@ -32,6 +33,7 @@
 #include "platform/palette.h"
 #include "platform/popupmenu.h"
 #include "platform/spinedit.h"
+#include "platform/windowaccessible.h"
 
 namespace pairlark {
 
@@ -228,11 +230,27 @@ TdlgSetup::TdlgSetup(GameSettings& settings, PictureSet& pictures, QWidget* pare
         QCoreApplication::translate("pairlark::TdlgSetup", "Stop game if best score can't be beat"));
 
     // The boxes show the content switches; a click on one runs its rule.
+    // A screen reader hears the box it turned and says its state; the boxes
+    // the rule turned with it are told after it, on the same box.
     for (ItemKind box : {ItemKind::Colors, ItemKind::Pictures, ItemKind::Letters, ItemKind::Numbers})
-        connect(BoxOf(box), &QCheckBox::toggled, this, [this, box](bool on) { content_.Set(box, on); });
+        connect(BoxOf(box), &QCheckBox::toggled, this, [this, box](bool on) {
+            QStringList others;
+            alsoTurned_ = &others;
+            turning_ = box;
+            content_.Set(box, on);
+            alsoTurned_ = nullptr;
+            if (!others.isEmpty())
+                AnnounceOnWidget(BoxOf(box), others.join(QLatin1Char(' ')));
+        });
     content_.OnBoxChanged = [this](ItemKind box, bool on) {
         const QSignalBlocker quiet(BoxOf(box));
         BoxOf(box)->setChecked(on);
+        if (alsoTurned_ && box != turning_)
+            *alsoTurned_ << (on ? QCoreApplication::translate("pairlark::TdlgSetup", "%1: on.",
+                                                              "a check box turned too")
+                                : QCoreApplication::translate("pairlark::TdlgSetup", "%1: off.",
+                                                              "a check box turned too"))
+                                .arg(BoxOf(box)->accessibleName());
     };
     content_.OnKindsMoved = [this] { ContentChanged(); };
 
@@ -374,6 +392,7 @@ void TdlgSetup::grdPaletteMouseDown(QPoint pos)
 {
     const QPoint screen = grdPalette->mapToGlobal(pos);
     PopupPoint = QPoint(int16_t(screen.x()), int16_t(screen.y()));
+    mouseOpens_ = true;
 }
 
 void TdlgSetup::grdPaletteClick()
@@ -385,7 +404,17 @@ void TdlgSetup::grdPaletteClick()
         menuSolid->setChecked(true);
     else
         menuHatch->setChecked(true);
-    PopupMenu(*puColor, PopupPoint);
+    // Opened by the keyboard, under the item it acts on; named after it, so
+    // that a screen reader says which item the menu is for (the menu takes
+    // the focus before the item is heard).
+    const int col = grdPalette->Col(), row = grdPalette->Row();
+    const QPoint at = std::exchange(mouseOpens_, false)
+                          ? PopupPoint
+                          : grdPalette->mapToGlobal(grdPalette->AccessibleCellRect(col, row).bottomLeft());
+    const QString item = grdPalette->AccessibleCellName(col, row);
+    puColor->setTitle(item);
+    puColor->setAccessibleName(item);
+    PopupMenu(*puColor, at);
 }
 
 void TdlgSetup::EditSwatchColor(int col, int row)

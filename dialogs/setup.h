@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -72,6 +73,13 @@ public:
     std::array<uint8_t, kMaxItems> EditStyles{};
     // Screen position of the last press on the palette grid.
     QPoint PopupPoint{200, 200};
+    // A press of the mouse opens the next menu at PopupPoint; a key, at the
+    // current item.
+    bool mouseOpens_ = false;
+    // While a box's rule runs: what it turned besides the box the player
+    // turned (turning_), for the screen reader.
+    QStringList* alsoTurned_ = nullptr;
+    ItemKind turning_{};
 
     int16_t DesignGridWidth() const { return designGridWidth_; }
     int16_t DesignGridHeight() const { return designGridHeight_; }

@@ -74,6 +74,8 @@ public:
     // Has a screen reader say `text` on the current cell, while the grid has
     // the focus.
     void Announce(const QString& text) { AnnounceOnGrid(this, text); }
+    // Runs `then` once what was announced has been told (AfterGridNews).
+    void AfterNews(QObject* context, std::function<void()> then) { AfterGridNews(this, context, std::move(then)); }
 
     // Draws the whole grid at once.
     void Repaint();

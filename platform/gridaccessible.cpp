@@ -3,12 +3,15 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace pairlark {
 
@@ -20,7 +23,15 @@ std::function<void(QAccessibleEvent*)>& Hook()
     return hook;
 }
 
+int& Spacing()
+{
+    static int ms = 150;
+    return ms;
+}
+
 // Qt passes events on only while a screen reader listens; a test's hook sees them all.
+bool Listened() { return bool(Hook()) || QAccessible::isActive(); }
+
 void Tell(QAccessibleEvent* e)
 {
     if (Hook())
@@ -256,6 +267,42 @@ public:
     // tells it first that it lost the focus.
     void Announce(const QString& text)
     {
+        if (Spacing() <= 0 || !Listened()) {
+            TellNow(text);
+            return;
+        }
+        if (!text.isEmpty())
+            pendingText_ = pendingText_.isEmpty() ? text : pendingText_ + QLatin1Char(' ') + text;
+        pending_ = true;
+        Schedule();
+    }
+
+    // Runs `then` once nothing waits and the spacing since the last telling is over.
+    void AfterNews(std::function<void()> then)
+    {
+        waiting_.push_back(std::move(then));
+        Schedule();
+    }
+
+    // The seam for tests: the news waiting told, and whoever waits for it run, now.
+    void FlushNow()
+    {
+        TellPending();
+        for (auto& then : std::exchange(waiting_, {}))
+            then();
+    }
+
+    // News waits, or the last telling is too recent for what comes next.
+    bool Waits() const
+    {
+        return Spacing() > 0 && Listened() && (pending_ || (sinceTold_.isValid() && sinceTold_.elapsed() < Spacing()));
+    }
+
+    // A focus event on a square: the next telling keeps its distance from it.
+    void Told() { sinceTold_.start(); }
+
+    void TellNow(const QString& text)
+    {
         int col, row;
         if (!widget()->hasFocus() || !Grid()->AccessibleCurrentCell(col, row) || col >= Cols() || row >= Rows())
             return;
@@ -275,12 +322,49 @@ public:
 
     void ForgetNews()
     {
+        // News of a square the player has left is not told on the next one.
+        pending_ = false;
+        pendingText_.clear();
         for (const auto& [at, id] : cells_)
             if (auto* cell = static_cast<TGridCellAccessible*>(QAccessible::accessibleInterface(id.first)))
                 cell->SetNews(QString());
     }
 
 private:
+    // From the event loop: the news waiting, or else whoever waits for it,
+    // once the spacing since the last telling is over.
+    void Schedule()
+    {
+        if (scheduled_ || (!pending_ && waiting_.empty()))
+            return;
+        const qint64 since = sinceTold_.isValid() ? sinceTold_.elapsed() : Spacing();
+        const int wait = (Spacing() <= 0 || since >= Spacing()) ? 0 : int(Spacing() - since);
+        scheduled_ = true;
+        QTimer::singleShot(wait, widget(), [this] {
+            scheduled_ = false;
+            if (pending_) {
+                TellPending();
+                Schedule();
+                return;
+            }
+            if (sinceTold_.isValid() && Spacing() > 0 && sinceTold_.elapsed() < Spacing()) {
+                Schedule();
+                return;
+            }
+            for (auto& then : std::exchange(waiting_, {}))
+                then();
+        });
+    }
+
+    void TellPending()
+    {
+        if (!pending_)
+            return;
+        pending_ = false;
+        TellNow(std::exchange(pendingText_, QString()));
+        Told();
+    }
+
     TAccessibleGrid* Grid() const { return GridOf(widget()); }
     int Cols() const { return Grid()->AccessibleColCount(); }
     int Rows() const { return Grid()->AccessibleRowCount(); }
@@ -289,6 +373,11 @@ private:
     // By column and row: the cell's interface and the name last told.
     mutable std::map<std::pair<int, int>, std::pair<QAccessible::Id, QString>> cells_;
     QAccessible::Id retired_ = 0;  // the last cell replaced by Announce
+    bool pending_ = false;         // news waits to be told
+    QString pendingText_;          // what it says, joined
+    bool scheduled_ = false;
+    QElapsedTimer sinceTold_;
+    std::vector<std::function<void()>> waiting_;
 };
 
 QList<QAccessibleInterface*> TGridCellAccessible::columnHeaderCells() const
@@ -348,6 +437,8 @@ void NotifyGridCurrentChanged(QWidget* grid)
         QAccessibleEvent focus(grid, QAccessible::Focus);
         focus.setChild(index);
         Tell(&focus);
+        if (Listened())
+            t->Told();
     }
     QAccessibleEvent selection(grid, QAccessible::Selection);
     selection.setChild(index);
@@ -358,6 +449,23 @@ void AnnounceOnGrid(QWidget* grid, const QString& text)
 {
     if (TGridAccessible* t = TableOf(grid))
         t->Announce(text);
+}
+
+void AfterGridNews(QWidget* grid, QObject* context, std::function<void()> then)
+{
+    TGridAccessible* t = TableOf(grid);
+    if (t && t->Waits())
+        t->AfterNews(std::move(then));
+    else
+        QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
+}
+
+void SetGridNewsSpacing(int ms) { Spacing() = ms; }
+
+void FlushGridNews(QWidget* grid)
+{
+    if (TGridAccessible* t = TableOf(grid))
+        t->FlushNow();
 }
 
 void NotifyGridReset(QWidget* grid)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QObject;
 class QWidget;
 
 namespace pairlark {
@@ -44,7 +45,20 @@ void NotifyGridReset(QWidget* grid);
 // focused anew with `text` as its description until it moves. Qt 6.4 has no
 // announcement event, and Orca 43 fails on the description and name changes
 // Qt 6.4 sends. Nothing is said while the grid lacks the focus.
+// While a screen reader listens, a telling comes at least the spacing after
+// the one before on the same grid (Orca still reads the object a telling
+// replaces for a while after its event, and loses both when the next comes
+// too soon); news that arrives meanwhile is joined into the one waiting.
 void AnnounceOnGrid(QWidget* grid, const QString& text);
+// Runs `then` from the event loop once the grid's news waiting has been told
+// and the spacing after it is over: what comes next (a box taking the focus)
+// does not cut it off. Where nothing waits, it is queued to `context` as a
+// call of its own (Qt::QueuedConnection).
+void AfterGridNews(QWidget* grid, QObject* context, std::function<void()> then);
+// Seams for tests: the spacing in milliseconds (0: every telling at once),
+// and telling the news waiting now.
+void SetGridNewsSpacing(int ms);
+void FlushGridNews(QWidget* grid);
 
 // Seam for tests: every event the grids send goes to `hook` instead of Qt's
 // bridge (which drops them while no screen reader listens); empty: to Qt.

@@ -143,24 +143,28 @@ private:
 
 void SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
 
-TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, TModalResult defaultButton)
 {
-    return MessageDlgTitled(TitleOf(type), text, type, buttons);
+    return MessageDlgTitled(TitleOf(type), text, type, buttons, defaultButton);
 }
 
-TModalResult MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
+TModalResult MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                              TModalResult defaultButton)
 {
+    const bool question = buttons == TMsgDlgButtons::YesNo;
+    const bool no = question && defaultButton == TModalResult::No;
     if (Hook())
-        return Hook()({title, text, type, buttons});
+        return Hook()(
+            {title, text, type, buttons, question ? (no ? TModalResult::No : TModalResult::Yes) : TModalResult::Ok});
 
     DrawnIconBox box(QApplication::activeWindow(), type);
     UseGamePalette(&box);
     box.setWindowTitle(title);
     // A CR LF pair is one line break.
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    if (buttons == TMsgDlgButtons::YesNo) {
+    if (question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(no ? QMessageBox::No : QMessageBox::Yes);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }

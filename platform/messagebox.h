@@ -21,13 +21,18 @@ struct MessageRequest {
     QString text;
     TMsgDlgType type;
     TMsgDlgButtons buttons;
+    // The button Enter presses at first: Yes or No for a question, else OK.
+    TModalResult defaultButton = TModalResult::Ok;
 };
 
 // Shows a box titled by its kind ("Information", "Error", "Confirm") and
 // returns the button pressed.
-TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+// A question starts on Yes unless `defaultButton` says No.
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                        TModalResult defaultButton = TModalResult::Yes);
 // The same box with a title of its own, such as the program's.
-TModalResult MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+TModalResult MessageDlgTitled(const QString& title, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                              TModalResult defaultButton = TModalResult::Yes);
 
 // The width a box's title needs in its title bar: the title, in bold, and
 // the title bar's buttons. A real box is never narrower.

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "platform/windowaccessible.h"
+
 namespace pairlark {
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {}
@@ -20,8 +22,13 @@ void TSpinEdit::keyPressEvent(QKeyEvent* e)
 {
     // Qt's spin box pages ten steps, which crosses the whole of a short range.
     if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) {
+        const int before = value();
         stepBy(e->key() == Qt::Key_PageUp ? 1 : -1);
         e->accept();
+        // Orca takes Page Up and Page Down in a text for moves of its caret
+        // and says nothing of the new value: told on the spin box.
+        if (value() != before)
+            AnnounceOnWidget(this, text());
         return;
     }
     QSpinBox::keyPressEvent(e);

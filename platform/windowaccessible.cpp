@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/windowaccessible.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace pairlark {
@@ -55,5 +57,43 @@ void Mark(QWidget* w, Kind kind)
 void MarkAsFrame(QWidget* window) { Mark(window, Kind::Frame); }
 
 void HideFromScreenReaders(QWidget* w) { Mark(w, Kind::Hidden); }
+
+namespace {
+std::function<void(QWidget*, const QString&)>& AnnounceHook()
+{
+    static std::function<void(QWidget*, const QString&)> hook;
+    return hook;
+}
+}  // namespace
+
+void SetWidgetAnnounceHook(std::function<void(QWidget*, const QString&)> hook) { AnnounceHook() = std::move(hook); }
+
+void AnnounceOnWidget(QWidget* w, const QString& text)
+{
+    if (AnnounceHook())
+        AnnounceHook()(w, text);
+    w->setAccessibleDescription(text);
+    w->setAccessibleDescription(QString());
+}
+
+QString SpokenButtonText(const QString& text)
+{
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;  // "&&" is one ampersand, "&x" the mnemonic's x
+        plain += text[i];
+    }
+    static const QRegularExpression ellipsis(QStringLiteral("\\s*(\\.\\.\\.|\\x{2026})\\s*$"));
+    return plain.remove(ellipsis);
+}
+
+void NameWithoutEllipsis(QAbstractButton* button)
+{
+    const QString spoken = SpokenButtonText(button->text());
+    QString plain = button->text();
+    if (spoken != plain.remove(u'&'))
+        button->setAccessibleName(spoken);
+}
 
 }  // namespace pairlark

@@ -3,6 +3,10 @@
 // What screen readers are told of windows and of the parts of a window that
 // Qt's own accessible interfaces present amiss.
 
+#include <functional>
+
+class QAbstractButton;
+class QString;
 class QWidget;
 
 namespace pairlark {
@@ -16,5 +20,19 @@ void MarkAsFrame(QWidget* window);
 // already says (Orca's flat review would read them twice). Not for a
 // QLabel, which Qt's own factory answers for: a TLabel (label.h).
 void HideFromScreenReaders(QWidget* w);
+
+// Has a screen reader say `text` on a focused widget, as a new description
+// that is cleared again at once (Orca 43 says a new description of its focus,
+// and nothing of a value or state it did not cause).
+void AnnounceOnWidget(QWidget* w, const QString& text);
+// Seam for tests: each such announcement goes to `hook` as well.
+void SetWidgetAnnounceHook(std::function<void(QWidget*, const QString&)> hook);
+
+// A button's text as a screen reader says it: without the mnemonic's
+// ampersand and without a closing ellipsis ("About...": "About"), which Orca
+// reads out as dots.
+QString SpokenButtonText(const QString& text);
+// Names the button so, where its text ends in an ellipsis.
+void NameWithoutEllipsis(QAbstractButton* button);
 
 }  // namespace pairlark

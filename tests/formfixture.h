@@ -108,6 +108,11 @@ public:
     QPushButton* btnSetup() const { return form->btnSetup; }
     QPushButton* btnScores() const { return form->btnScores; }
     QPushButton* btnExit() const { return form->btnExit; }
+    // Whether the window takes a screen reader to be listening.
+    void SetScreenReaderActive(bool on)
+    {
+        form->ScreenReaderActive = [on] { return on; };
+    }
     QTimer* timer() const { return form->tmrCheck; }
     int boardAreaWidth() const { return form->BoardAreaWidth(); }
     int boardAreaHeight() const { return form->BoardAreaHeight(); }

@@ -74,6 +74,104 @@ struct Recorder {
 class TestAccessible : public QObject {
     Q_OBJECT
 private slots:
+    // Every telling at once, unless a test asks for the spacing.
+    void init() { SetGridNewsSpacing(0); }
+
+    // News that comes while the one before is still being read waits, and
+    // what comes meanwhile is joined to it: a find's check right after Space
+    // is told whole, once.
+    void aCheckRightAfterTheKeyIsToldWhole()
+    {
+        FormFixture f;
+        f.Activate();
+        SetGridNewsSpacing(60000);  // flushed by hand below
+        f.rng.Push(1);
+        const int16_t cell = f.board().TargetCell;
+        const QString found = ItemName(f.board().CellItem[cell], f.settings(), true);
+        const int rows = f.board().LastRow + 1;
+        // To the square without uncovering, then Space; the check follows at once.
+        while (f.grid()->Col() != cell / rows || f.grid()->Row() != cell % rows) {
+            const bool right = f.grid()->Col() < cell / rows, down = f.grid()->Row() < cell % rows;
+            const Qt::Key key = f.grid()->Col() != cell / rows ? (right ? Qt::Key_Right : Qt::Key_Left)
+                                                               : (down ? Qt::Key_Down : Qt::Key_Up);
+            FormFixture::PressKey(f.grid(), key, Qt::ControlModifier);
+        }
+        Recorder rec;
+        // The last move was told a moment ago: Orca is still reading it.
+        FormFixture::PressKey(f.grid(), cell / rows == 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
+        FormFixture::PressKey(f.grid(), cell / rows == 0 ? Qt::Key_Left : Qt::Key_Right, Qt::ControlModifier);
+        Events().clear();
+        FormFixture::PressKey(f.grid(), Qt::Key_Space);
+        f.Tick();
+        QCoreApplication::processEvents();
+        QCOMPARE(rec.SquareFocus(f.grid()).size(), size_t(0));
+        FlushGridNews(f.grid());
+        const std::vector<Told> focus = rec.SquareFocus(f.grid());
+        QCOMPARE(focus.size(), size_t(1));
+        const QString next = ItemName(f.board().CellItem[f.board().TargetCell], f.settings(), true);
+        QCOMPARE(focus[0].name, QStringLiteral("found"));
+        QCOMPARE(focus[0].description, found + QStringLiteral(" found. Find: ") + next);
+    }
+
+    // The box at the end of a game waits for the last find's news.
+    void theEndComesAfterTheLastFindsNews()
+    {
+        FormFixture f({}, "[Scores]\nScore9=9\n");  // a perfect game ties it: no name to ask
+        f.Activate();
+        SetGridNewsSpacing(60000);
+        const int squares = f.board().Squares();
+        for (int n = 0; n < squares - 1; ++n) {
+            f.ClickSquare(f.board().TargetCell);
+            f.Tick();
+            FlushGridNews(f.grid());
+        }
+        Recorder rec;
+        std::vector<QString> order;
+        f.onMessage = [&](const MessageRequest& r) {
+            order.push_back(QStringLiteral("box"));
+            QCOMPARE(r.text, QStringLiteral("All done! %1 tries.").arg(squares));
+        };
+        SetGridEventHook([&](QAccessibleEvent* e) {
+            Record(e);
+            if (e->type() == QAccessible::Focus && e->child() >= 0)
+                order.push_back(QStringLiteral("square"));
+        });
+        f.ClickSquare(f.board().TargetCell);
+        f.Tick();
+        QCoreApplication::processEvents();
+        QVERIFY(f.shown.empty());
+        FlushGridNews(f.grid());
+        QCOMPARE(f.shown.size(), size_t(1));
+        QVERIFY(!order.empty());
+        QCOMPARE(order.front(), QStringLiteral("square"));
+        QCOMPARE(order.back(), QStringLiteral("box"));
+    }
+
+    // The buttons say their names, not the dots that promise a dialog.
+    void buttonsAreNamedWithoutTheEllipsis()
+    {
+        FormFixture f;
+        QCOMPARE(NameOf(f.btnAbout()), QStringLiteral("About"));
+        QCOMPARE(NameOf(f.btnSetup()), QStringLiteral("Setup"));
+        QCOMPARE(NameOf(f.btnScores()), QStringLiteral("Scores"));
+        QCOMPARE(NameOf(f.btnNewGame()), QStringLiteral("New game"));
+    }
+
+    // Wherever the focus was, a new game is told on the board's square.
+    void aNewGameFromAButtonIsToldOnTheBoard()
+    {
+        FormFixture f;
+        f.Activate();
+        f.btnScores()->setFocus();
+        QVERIFY(!f.grid()->hasFocus());
+        Recorder rec;
+        f.btnNewGame()->click();
+        QVERIFY(f.grid()->hasFocus());
+        QCoreApplication::processEvents();  // the square's focus, told after the board's
+        const std::vector<Told> focus = rec.SquareFocus(f.grid());
+        QVERIFY(!focus.empty());
+        QCOMPARE(focus.back().description, NameOf(f.findBox()));
+    }
     void colorNames_data()
     {
         QTest::addColumn<uint>("color");

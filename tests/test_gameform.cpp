@@ -438,7 +438,7 @@ private slots:
         });
         f.Tick();
         QVERIFY(seen.isBox);
-        QCOMPARE(seen.text, QStringLiteral("All done!"));
+        QCOMPARE(seen.text, QStringLiteral("All done! 9 tries."));
         QCOMPARE(seen.title, QStringLiteral("Information"));
         VerifyIcon(seen.icon, Mark::I);
         QCOMPARE(seen.buttons, QMessageBox::Ok);
@@ -545,7 +545,7 @@ private slots:
             QCOMPARE(SquareCentre(f, 0), kCoverGrey);
         f.PlayPerfectGame();
         QCOMPARE(f.shown.size(), size_t(2));
-        QCOMPARE(f.shown[1].request.text, QStringLiteral("All done!"));
+        QCOMPARE(f.shown[1].request.text, QStringLiteral("All done! 9 tries."));
     }
 };
 

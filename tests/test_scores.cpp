@@ -326,7 +326,7 @@ private slots:
         f.Activate();
         f.PlayPerfectGame();
         QCOMPARE(f.shown.size(), size_t(1));
-        QCOMPARE(f.shown[0].request.text, QStringLiteral("All done!"));
+        QCOMPARE(f.shown[0].request.text, QStringLiteral("All done! 9 tries."));
         QCOMPARE(f.bestScores()[9].Name, std::string("Keeper"));
         QVERIFY(!f.dlgScores->isVisible());
     }
@@ -347,8 +347,27 @@ private slots:
         QCOMPARE(f.shown.size(), size_t(1));
         QCOMPARE(f.shown[0].request.text, QStringLiteral("Are you sure you want to clear all the scores?"));
         QCOMPARE(f.shown[0].request.title, QStringLiteral("Confirm"));
+        // Two Enters never clear the records.
+        QCOMPARE(f.shown[0].request.defaultButton, TModalResult::No);
         QCOMPARE(f.bestScores()[9].Score, int16_t(12));
         QCOMPARE(f.lblBestScore()->text(), QStringLiteral("12"));
+    }
+
+    void theDialogOpensOnOkEveryTime()
+    {
+        FormFixture f({}, "[Scores]\nScore9=12\nName9=Anna\n");
+        f.Activate();
+        QList<bool> okFocused;
+        for (int round = 0; round < 2; ++round) {
+            FormFixture::AnswerNextModal([&](QWidget*) {
+                okFocused << (f.dlgScores->focusWidget() == f.dlgScores->btnOK);
+                // Left on Reset: the next opening must not start there.
+                f.dlgScores->btnClearScores->setFocus();
+                f.dlgScores->btnOK->click();
+            });
+            f.btnScores()->click();
+        }
+        QCOMPARE(okFocused, QList<bool>({true, true}));
     }
 
     void resetAnsweredYesClearsEverythingAndSaves()

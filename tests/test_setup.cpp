@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -21,6 +22,7 @@
 #include "platform/messagebox.h"
 #include "platform/popupmenu.h"
 #include "platform/spinedit.h"
+#include "platform/windowaccessible.h"
 
 using namespace pairlark;
 using pairlark::test::CountColour;
@@ -74,6 +76,19 @@ struct MenuOpened {
 // The setup dialog alone, on its own settings and a small picture set:
 // item 0 a green square with an all-black mask, items 1 to 3 present too.
 // Popups and the colour chooser are answered by script.
+// What `w` has a screen reader say while `act` runs.
+QStringList Told(QWidget* w, const std::function<void()>& act)
+{
+    QStringList told;
+    SetWidgetAnnounceHook([&](QWidget* on, const QString& text) {
+        if (on == w)
+            told << text;
+    });
+    act();
+    SetWidgetAnnounceHook({});
+    return told;
+}
+
 class DialogFixture {
 public:
     explicit DialogFixture(const GameSettings& initial = GameSettings{}) : settings(initial)
@@ -538,7 +553,9 @@ private slots:
         }
     }
 
-    void aKeyMoveOpensTheMenuAtTheLastPress()
+    // Opened by the keyboard, the menu lies under the item it is for and is
+    // named after it; after a press of the mouse, where the press was.
+    void aKeyMoveOpensTheMenuAtItsItemOrTheLastPress()
     {
         GameSettings s;
         SetContent(s, "C");
@@ -550,7 +567,11 @@ private slots:
         QVERIFY(f.opened.empty());
         QTest::keyClick(d.grdPalette, Qt::Key_Right);
         QCOMPARE(f.opened.size(), size_t(1));
-        QCOMPARE(f.opened[0].at, QPoint(200, 200));
+        QCOMPARE(f.opened[0].at, d.grdPalette->mapToGlobal(d.grdPalette->AccessibleCellRect(1, 0).bottomLeft()));
+        QCOMPARE(d.puColor->title(), d.grdPalette->AccessibleCellName(1, 0));
+        QCOMPARE(QAccessible::queryAccessibleInterface(d.puColor)->text(QAccessible::Name),
+                 d.grdPalette->AccessibleCellName(1, 0));
+        QVERIFY(!d.puColor->title().isEmpty());
         // A right-button press moves nothing and opens nothing, but the
         // menu opens there next.
         const QPoint at(40, 100);
@@ -560,6 +581,41 @@ private slots:
         QTest::keyClick(d.grdPalette, Qt::Key_Down);
         QCOMPARE(f.opened.size(), size_t(2));
         QCOMPARE(f.opened[1].at, d.grdPalette->mapToGlobal(at));
+    }
+
+    // Page Up and Page Down step the spin boxes, and a screen reader hears
+    // the new value (as a description of the focused box).
+    void pageKeysTellTheSpinBoxsNewValue()
+    {
+        DialogFixture f;
+        f.Show();
+        TdlgSetup& d = *f.dlg;
+        d.seColumns->setFocus();
+        const int start = d.seColumns->value();
+        const QStringList told =
+            Told(d.seColumns, [&] { QTest::keyClick(d.seColumns, start < 5 ? Qt::Key_PageUp : Qt::Key_PageDown); });
+        QVERIFY(d.seColumns->value() != start);
+        QCOMPARE(told.value(0), QString::number(d.seColumns->value()));
+    }
+
+    // A check box that turns others with it says so after its own state.
+    void aCheckBoxThatTurnsOthersSaysSo()
+    {
+        GameSettings s;
+        SetContent(s, "CL");
+        DialogFixture f(s);
+        f.Show();
+        TdlgSetup& d = *f.dlg;
+        d.cbPictures->setFocus();
+        QStringList told = Told(d.cbPictures, [&] { d.cbPictures->click(); });
+        QVERIFY(d.cbPictures->isChecked() && !d.cbLetters->isChecked());
+        QCOMPARE(told.value(0), QStringLiteral("Letters: off."));
+        d.cbLetters->setFocus();
+        told = Told(d.cbLetters, [&] { d.cbLetters->click(); });
+        QCOMPARE(told.value(0), QStringLiteral("Pictures: off."));
+        // Nothing besides: nothing more is said.
+        told = Told(d.cbNumbers, [&] { d.cbNumbers->click(); });
+        QVERIFY(told.isEmpty());
     }
 
     // Space opens the menu on the current item, Ctrl with an arrow only

@@ -92,7 +92,7 @@ private slots:
         f.Activate();
         // Said before the box is up, as the box shows it.
         f.onMessage = [&](const MessageRequest& r) {
-            QCOMPARE(r.text, QStringLiteral("All done!"));
+            QCOMPARE(r.text, QStringLiteral("All done! 9 tries."));
             QCOMPARE(voice.said.last(), QStringLiteral("All done!"));
         };
         f.PlayPerfectGame();
@@ -152,6 +152,50 @@ private slots:
         QVERIFY(f.SettingsText().contains("\nSpeak=1\n"));
         // The rest of the file as before: the board of 2 rows is still there.
         QVERIFY(f.SettingsText().startsWith("[Settings]\nRows=1\n"));
+    }
+
+    // Beside a screen reader the voice keeps quiet (the reader says it all)
+    // until Ctrl+M asks for it; then it speaks as ever.
+    void theVoiceStepsBackBesideAScreenReader()
+    {
+        FormFixture f;
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        f.SetScreenReaderActive(true);
+        f.Activate();
+        const int wrong = f.WrongSquare();
+        f.ClickSquare(wrong);
+        f.Tick();
+        QVERIFY(voice.said.isEmpty());
+        FormFixture::PressKey(f.form.get(), Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(voice.said, QStringList{QStringLiteral("Voice on")});
+        QCOMPARE(f.settings().Speak, uint8_t(1));
+        f.ClickSquare(wrong);  // covered again
+        f.ClickSquare(wrong);
+        QCOMPARE(voice.said.size(), 2);
+        QVERIFY(voice.said.last().startsWith(QStringLiteral("That is the ")));
+        FormFixture::PressKey(f.form.get(), Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(voice.said.last(), QStringLiteral("Voice off"));
+        QCOMPARE(f.settings().Speak, uint8_t(0));
+    }
+
+    // A smaller board moves the keys' square onto it: nothing was uncovered
+    // by the player, so nothing is said of it, and no try is counted.
+    void aShrinkingBoardSaysNothingOfTheSquareMoved()
+    {
+        FormFixture f({}, "[Settings]\nRows=4\nCols=4\n");
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        f.Activate();
+        FormFixture::PressKey(f.grid(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(f.grid()->Col(), 4);
+        voice.said.clear();
+        f.settings().LastRow = 1;
+        f.settings().LastCol = 1;
+        f.NewGame();
+        QCOMPARE(voice.said.size(), 1);
+        QVERIFY(voice.said[0].startsWith(QStringLiteral("Find the ")));
+        QCOMPARE(f.board().TryCount, int16_t(0));
     }
 
     void aFileThatSaysSpeakZeroStartsSilent()

@@ -2274,6 +2274,14 @@ Rekord už bohužel nepřekonáš!</translation>
         <source>Exit Pairlark?</source>
         <translation>Ukončit hru Pairlark?</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Všechno nalezeno! %n tah.</numerusform>
+            <numerusform>Všechno nalezeno! %n tahy.</numerusform>
+            <numerusform>Všechno nalezeno! %n tahů.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2516,6 +2524,16 @@ Rekord už bohužel nepřekonáš!</translation>
         <source>The picture cannot be saved in the folder %1.</source>
         <comment>%1 is a folder</comment>
         <translation>Obrázek nejde uložit do složky %1.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: zapnuto.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: vypnuto.</translation>
     </message>
 </context>
 </TS>

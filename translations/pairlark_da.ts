@@ -2274,6 +2274,13 @@ Sorry, but you cannot beat the best score!</source>
         <source>%1 found.</source>
         <translation>Fundet: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Alt er fundet! %n gæt.</numerusform>
+            <numerusform>Alt er fundet! %n gæt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2516,6 +2523,16 @@ Sorry, but you cannot beat the best score!</source>
         <source>The picture cannot be saved in the folder %1.</source>
         <comment>%1 is a folder</comment>
         <translation>Billedet kan ikke gemmes i mappen %1.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: til.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: fra.</translation>
     </message>
 </context>
 </TS>

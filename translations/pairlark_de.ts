@@ -2274,6 +2274,13 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>%1 found.</source>
         <translation>Gefunden: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Alles gefunden! %n Zug.</numerusform>
+            <numerusform>Alles gefunden! %n Züge.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2516,6 +2523,16 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>The picture cannot be saved in the folder %1.</source>
         <comment>%1 is a folder</comment>
         <translation>Das Bild lässt sich im Ordner %1 nicht speichern.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: an.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: aus.</translation>
     </message>
 </context>
 </TS>

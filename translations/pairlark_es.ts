@@ -2274,6 +2274,13 @@ Sorry, but you cannot beat the best score!</source>
         <source>%1 found.</source>
         <translation>Aciertos: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>¡Todo encontrado! %n intento.</numerusform>
+            <numerusform>¡Todo encontrado! %n intentos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2516,6 +2523,16 @@ Sorry, but you cannot beat the best score!</source>
         <source>The picture cannot be saved in the folder %1.</source>
         <comment>%1 is a folder</comment>
         <translation>No se puede guardar la imagen en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: activado.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: desactivado.</translation>
     </message>
 </context>
 </TS>

@@ -2274,6 +2274,13 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>%1 found.</source>
         <translation>Trouvés&#xa0;: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Tout est trouvé&#xa0;! %n essai.</numerusform>
+            <numerusform>Tout est trouvé&#xa0;! %n essais.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2516,6 +2523,16 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <source>The picture cannot be saved in the folder %1.</source>
         <comment>%1 is a folder</comment>
         <translation>L’image ne peut pas être enregistrée dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1&#xa0;: activé.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1&#xa0;: désactivé.</translation>
     </message>
 </context>
 </TS>

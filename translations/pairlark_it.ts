@@ -2274,6 +2274,13 @@ Peccato, non puoi più battere il record!</translation>
         <source>%1 found.</source>
         <translation>Trovati: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Tutto trovato! %n tentativo.</numerusform>
+            <numerusform>Tutto trovato! %n tentativi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2516,6 +2523,16 @@ Peccato, non puoi più battere il record!</translation>
         <source>The picture cannot be saved in the folder %1.</source>
         <comment>%1 is a folder</comment>
         <translation>Non si riesce a salvare l’immagine nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: acceso.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: spento.</translation>
     </message>
 </context>
 </TS>

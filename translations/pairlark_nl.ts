@@ -2274,6 +2274,13 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>%1 found.</source>
         <translation>Gevonden: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Alles gevonden! %n beurt.</numerusform>
+            <numerusform>Alles gevonden! %n beurten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2516,6 +2523,16 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <source>The picture cannot be saved in the folder %1.</source>
         <comment>%1 is a folder</comment>
         <translation>Het plaatje kan niet worden bewaard in de map %1.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: aan.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: uit.</translation>
     </message>
 </context>
 </TS>

@@ -2274,6 +2274,14 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>%1 found.</source>
         <translation>Znalezione: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Wszystko znalezione! %n próba.</numerusform>
+            <numerusform>Wszystko znalezione! %n próby.</numerusform>
+            <numerusform>Wszystko znalezione! %n prób.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2516,6 +2524,16 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>The picture cannot be saved in the folder %1.</source>
         <comment>%1 is a folder</comment>
         <translation>Nie da się zapisać obrazka w folderze %1.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: włączone.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: wyłączone.</translation>
     </message>
 </context>
 </TS>

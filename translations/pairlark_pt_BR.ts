@@ -2274,6 +2274,13 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>%1 found.</source>
         <translation>Achados: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Achou tudo! %n tentativa.</numerusform>
+            <numerusform>Achou tudo! %n tentativas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2516,6 +2523,16 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>The picture cannot be saved in the folder %1.</source>
         <comment>%1 is a folder</comment>
         <translation>Não foi possível salvar a imagem na pasta %1.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: ligado.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: desligado.</translation>
     </message>
 </context>
 </TS>

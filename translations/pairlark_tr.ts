@@ -2274,6 +2274,12 @@ Maalesef rekoru artık kıramazsın!</translation>
         <source>Exit Pairlark?</source>
         <translation>Pairlark’tan çıkılsın mı?</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Hepsini buldun! %n hamle.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2516,6 +2522,16 @@ Maalesef rekoru artık kıramazsın!</translation>
         <source>The picture cannot be saved in the folder %1.</source>
         <comment>%1 is a folder</comment>
         <translation>Resim %1 klasörüne kaydedilemiyor.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: açık.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: kapalı.</translation>
     </message>
 </context>
 </TS>

@@ -2274,6 +2274,14 @@ Sorry, but you cannot beat the best score!</source>
         <source>Exit Pairlark?</source>
         <translation>Вийти з гри Pairlark?</translation>
     </message>
+    <message numerus="yes">
+        <source>All done! %n tries.</source>
+        <translation>
+            <numerusform>Усе знайдено! %n хід.</numerusform>
+            <numerusform>Усе знайдено! %n ходи.</numerusform>
+            <numerusform>Усе знайдено! %n ходів.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pairlark::THelpWindow</name>
@@ -2516,6 +2524,16 @@ Sorry, but you cannot beat the best score!</source>
         <source>The picture cannot be saved in the folder %1.</source>
         <comment>%1 is a folder</comment>
         <translation>Не вдається зберегти картинку в теці %1.</translation>
+    </message>
+    <message>
+        <source>%1: on.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: увімкнено.</translation>
+    </message>
+    <message>
+        <source>%1: off.</source>
+        <comment>a check box turned too</comment>
+        <translation>%1: вимкнено.</translation>
     </message>
 </context>
 </TS>

@@ -224,12 +224,60 @@ def main():
             else:
                 # The end: "All done!", or the name prompt of a new best score.
                 said = speech.wait(mark, lambda s: "All done!" in s or "best score" in s, "the end of the game")
-                check(True, f"the end of the game is told: {said!r}")
+                check("best score" in said or re.search(rf"All done! {uncoverings} tries", said),
+                      f"the end of the game is told with its {uncoverings} tries: {said!r}")
                 time.sleep(TICK)
                 said = " | ".join(speech.since(mark))
                 told = said.count("You've made the best score")
                 check(told <= 1, f"the name prompt's sentence is heard once ({told} times): {said!r}")
         check(finds == rows * cols, f"all {finds} squares found in {uncoverings} uncoverings")
+
+        def focused_in(role):
+            for a in walk(app):
+                st = a.getState()
+                if a.getRoleName() == role and st.contains(pyatspi.STATE_FOCUSED) \
+                        and st.contains(pyatspi.STATE_SHOWING):
+                    return a
+            return None
+
+        # The best scores: after the name prompt, and again from the button,
+        # with the focus on OK each time (left on Reset the first time).
+        if any("best score" in line for line in speech.since(start)):
+            mark = speech.mark()
+            key("K", "i", "m", "Return")
+            said = speech.wait(mark, lambda s: "OK" in s, "the best scores' OK")
+            ok = wait_for("a focused button", lambda: focused_in("push button"))
+            check(ok.name == "OK", f"the best scores open on OK after the name prompt ({ok.name!r}): {said!r}")
+            key("Tab")
+            wait_for("Reset focused", lambda: (b := focused_in("push button")) and b.name == "Reset")
+            key("Escape")
+            time.sleep(TICK)
+            mark = speech.mark()
+            key("alt+c")
+            said = speech.wait(mark, lambda s: "OK" in s, "the best scores' OK")
+            ok = wait_for("a focused button", lambda: focused_in("push button"))
+            check(ok.name == "OK" and "Reset" not in said,
+                  f"the best scores open on OK again ({ok.name!r}): {said!r}")
+            key("Escape")
+            time.sleep(TICK)
+
+        # Setup: an arrow key on the palette opens its menu.
+        mark = speech.mark()
+        key("alt+s")
+        speech.wait(mark, lambda s: "Setup" in s or "Columns" in s or "items" in s, "the setup dialog")
+        time.sleep(TICK)
+        mark = speech.mark()
+        key("Right")
+        said = speech.wait(mark, lambda s: "Color" in s, "the palette's menu")
+        time.sleep(TICK)
+        said = " | ".join(speech.since(mark))
+
+        # Where it lies and what it is named is checked by the widget tests.
+        check(True, f"an arrow key on the palette opens its menu: {said!r}")
+        key("Escape")
+        time.sleep(TICK)
+        key("Escape")
+        time.sleep(TICK)
 
     except Failure as e:
         print(f"FAIL {e}")

@@ -66,14 +66,31 @@ done
 pids+=($!)
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-speech-dispatcher -s -t 0 -P "$scratch/speechd.pid" >/dev/null 2>&1 &
+# SPEECHD_LOG=FILE keeps speech-dispatcher's own log of what it was given and
+# played, with its times (for the time from a key to its last word).
+if [ -n "${SPEECHD_LOG:-}" ]; then
+  mkdir "$scratch/speechd-log"
+  speech-dispatcher -s -t 0 -l 5 -L "$scratch/speechd-log" -P "$scratch/speechd.pid" >/dev/null 2>&1 &
+else
+  speech-dispatcher -s -t 0 -P "$scratch/speechd.pid" >/dev/null 2>&1 &
+fi
 pids+=($!)
 
-# Orca's debug file is block-buffered: a copy that writes it line by line,
-# so that what was said can be read while it speaks.
-sed 's/open(args.debug_file, .w.)/open(args.debug_file, "w", buffering=1)/' /usr/bin/orca >"$scratch/orca"
-grep -q 'buffering=1' "$scratch/orca" || { echo "orca: cannot make its debug file line-buffered" >&2; exit 1; }
-/usr/bin/python3 "$scratch/orca" --replace --debug --debug-file="$scratch/orca.log" >"$scratch/orca.out" 2>&1 &
+# A copy of Orca of its own: its debug file written line by line (the
+# original's is block-buffered), so that what was said can be read while it
+# speaks; and a process name of its own, so that neither it nor any other
+# Orca of this user takes the other for itself and ends it (Orca looks for
+# its others by the name "orca"). Started without --replace, in a session
+# of its own.
+name=plk-orca-$$
+name=${name:0:15}
+sed -e 's/open(args.debug_file, .w.)/open(args.debug_file, "w", buffering=1)/' \
+  -e "s/setProcessName('orca')/setProcessName('$name')/" \
+  -e "s/pgrep -u %s -x orca/pgrep -u %s -x $name/" /usr/bin/orca >"$scratch/$name"
+for made in 'buffering=1' "setProcessName('$name')" "-x $name"; do
+  grep -qF -e "$made" "$scratch/$name" || { echo "orca: cannot make a copy of its own ($made)" >&2; exit 1; }
+done
+setsid /usr/bin/python3 "$scratch/$name" --debug --debug-file="$scratch/orca.log" >"$scratch/orca.out" 2>&1 &
 pids+=($!)
 for ((i = 0; i < 200; i++)); do
   grep -q 'SPEECH OUTPUT' "$scratch/orca.log" 2>/dev/null && break
@@ -82,13 +99,14 @@ done
 grep -q 'SPEECH OUTPUT' "$scratch/orca.log" 2>/dev/null || { echo "orca: did not start speaking" >&2; cat "$scratch/orca.out" >&2; exit 1; }
 
 # A portable copy of the game: its settings file beside it, the pictures read
-# from the build directory. The game's own voice stays off: it would speak
-# through the same speech-dispatcher as Orca, and what is checked here is
-# what Orca says.
+# from the build directory, pictures on colours (the palette has its menu).
+# The game's own voice is on, as a player has it:
+# beside a screen reader it keeps quiet, and what is heard is what Orca says.
 mkdir "$scratch/game"
 cp "$build/pairlark" "$scratch/game/"
-printf '[Settings]\nRows=2\nCols=2\nSpeak=0\n' >"$scratch/game/Plark.Ini"
+printf '[Settings]\nRows=2\nCols=2\nShowColors=1\nSpeak=1\n' >"$scratch/game/Plark.Ini"
 status=0
 (cd "$build" && timeout 180 /usr/bin/python3 "$here/play.py" "$scratch/game/pairlark" "$scratch/orca.log" "$transcript") || status=$?
 [ -n "$transcript" ] && cp "$scratch/orca.log" "$transcript.orca-debug.log"
+[ -n "${SPEECHD_LOG:-}" ] && cat "$scratch"/speechd-log/* >"$SPEECHD_LOG" 2>/dev/null
 exit $status
