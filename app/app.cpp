@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kVoiceAfterFirstFrameMs = 300;
 // How long the end of the game waits for the voice's engine to go.
-constexpr int kVoiceEndMs = 1000;
+constexpr int kVoiceEndMs = 200;
 
 }  // namespace
 

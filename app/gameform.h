@@ -4,10 +4,12 @@
 // and the flow of play around the board's rules.
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 
 #include "drawing/pictureset.h"
+#include "app/speech.h"
 #include "model/board.h"
 #include "model/gamesettings.h"
 #include "model/random.h"
@@ -33,7 +35,6 @@ struct FormProbe;
 namespace pairlark {
 
 struct GameWindows;
-class Speech;
 class TAboutBox;
 class TdlgSetup;
 class TdlgScores;
@@ -136,7 +137,14 @@ private:
     QString CellItemName(int16_t cell) const;
     void SetTriesColor(TColor c);
     // Hands a sentence to the voice while the player has it on.
-    void Say(const QString& sentence);
+    void Say(const QString& sentence, SpeechKind kind = SpeechKind::Prompt);
+    // A click on the "Find:" panel or Ctrl+R: the item to find said again.
+    void InstallSayAgain();
+    void SayAgain();
+    // A wrong square's name, the first time it is uncovered in a game.
+    void SayWrongSquare(int16_t cell);
+    // The new best score's news, as its name box opens.
+    void SayNewBestScore(const GameResult& result);
     bool HasPicture(int item) const;
 
     TimeSeededRandom ownRng_;
@@ -148,6 +156,7 @@ private:
     bool activated_ = false;
     std::optional<GameResult> pendingEnd_;  // found the last square, not yet ended
     bool saveFailureShown_ = false;
+    std::array<bool, kMaxItems> namedSquares_{};  // wrong squares named this game
     // The settings and scores as this window last read or wrote them.
     SettingsValues settingsBase_;
 };

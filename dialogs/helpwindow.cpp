@@ -32,6 +32,11 @@ QString THelpWindow::HelpText(const QString& settingsFileName)
         {QString(), tr("Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, "
                        "and Esc closes it. Alt with the underlined letter of a button presses that button.")
                         .toHtmlEscaped()},
+        {tr("Voice", "a heading of the help window"),
+         tr("A voice says what to find, names a wrong square the first time it is uncovered, praises each find and "
+            "tells the end of a game. A click on the panel under \"Find:\", or Ctrl+R, says again what to find. "
+            "Ctrl+M turns the voice off and on again, and the game keeps that choice.")
+             .toHtmlEscaped()},
         {tr("Setup"), tr("\"Setup...\" chooses the board's width and height, 2 to 5 squares each, and what the squares "
                          "show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid "
                          "changes that item's colour or fill. \"Stop game if best score can't be beat\" ends a game as "
