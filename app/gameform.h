@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "drawing/pictureset.h"
 #include "app/speech.h"
+#include "drawing/pictureset.h"
 #include "model/board.h"
 #include "model/gamesettings.h"
 #include "model/random.h"

@@ -51,8 +51,7 @@ std::optional<QLocale> VoiceLocale(QList<QLocale> offered, const QString& langua
     if (system.language() == want)
         territories << system.territory();
     territories << game.territory();
-    std::sort(offered.begin(), offered.end(),
-              [](const QLocale& a, const QLocale& b) { return a.name() < b.name(); });
+    std::sort(offered.begin(), offered.end(), [](const QLocale& a, const QLocale& b) { return a.name() < b.name(); });
     for (const QLocale::Territory t : territories)
         for (const QLocale& l : offered)
             if (l.language() == want && l.territory() == t)

@@ -35,7 +35,8 @@ QString THelpWindow::HelpText(const QString& settingsFileName)
         {tr("Voice", "a heading of the help window"),
          tr("A voice says what to find, names a wrong square the first time it is uncovered, praises each find and "
             "tells the end of a game. A click on the panel under \"Find:\", or Ctrl+R, says again what to find. "
-            "Ctrl+M turns the voice off and on again, and the game keeps that choice.")
+            "Ctrl+M turns the voice off and on again, and the game keeps that choice.",
+            "the help window's paragraph on the voice, for a parent; \"Find:\" as the panel's caption")
              .toHtmlEscaped()},
         {tr("Setup"), tr("\"Setup...\" chooses the board's width and height, 2 to 5 squares each, and what the squares "
                          "show: colours, pictures, letters or numbers. With colours on, a click on an item in its grid "

@@ -185,9 +185,9 @@ private slots:
         QCOMPARE(voice.kinds.size(), voice.said.size());
         for (qsizetype i = 0; i < voice.said.size(); ++i) {
             const QString& s = voice.said[i];
-            const SpeechKind want = s.startsWith(QStringLiteral("Find ")) ? SpeechKind::Prompt
-                                  : s.startsWith(QStringLiteral("That is ")) ? SpeechKind::Remark
-                                                                             : SpeechKind::Lasting;
+            const SpeechKind want = s.startsWith(QStringLiteral("Find "))      ? SpeechKind::Prompt
+                                    : s.startsWith(QStringLiteral("That is ")) ? SpeechKind::Remark
+                                                                               : SpeechKind::Lasting;
             QVERIFY2(voice.kinds[i] == want, qPrintable(s));
         }
         QVERIFY(voice.said.contains(QStringLiteral("All done!")));
@@ -209,7 +209,8 @@ private slots:
             f.Tick();
             f.ClickSquare(0);  // covered again
         }
-        QCOMPARE(voice.said, QStringList({QStringLiteral("Find the strawberry."), QStringLiteral("That is the apple.")}));
+        QCOMPARE(voice.said,
+                 QStringList({QStringLiteral("Find the strawberry."), QStringLiteral("That is the apple.")}));
         f.btnNewGame()->click();
         const qsizetype before = voice.said.size();
         f.ClickSquare(f.WrongSquare());

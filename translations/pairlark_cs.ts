@@ -1735,6 +1735,11 @@ Rekord už bohužel nepřekonáš!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Hurá, našly se proužky %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Popros dospělého, ať ti pomůže napsat tvoje jméno.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2269,6 +2274,16 @@ Rekord už bohužel nepřekonáš!</translation>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Hlas</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Hlas říká, co najít, pojmenuje špatné políčko, když je odkryto poprvé, pochválí každý nález a oznámí konec hry. Kliknutí na panel pod „Najdi:“ nebo Ctrl+R řekne znovu, co najít. Ctrl+M hlas vypne a znovu zapne a hra si tuto volbu pamatuje.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2287,6 +2302,42 @@ Rekord už bohužel nepřekonáš!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Napiš své jméno</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Políčka</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Opravdu chceš vymazat všechny rekordy?</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2445,6 @@ Rekord už bohužel nepřekonáš!</translation>
     <message>
         <source>Hatch</source>
         <translation>Proužky</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekordy</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Vymazat</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Plocha</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Políčka</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Jméno</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Opravdu chceš vymazat všechny rekordy?</translation>
     </message>
 </context>
 </TS>

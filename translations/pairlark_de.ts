@@ -1735,6 +1735,11 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Du hast die Streifen %1 gefunden!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Bitte einen Erwachsenen, dir beim Schreiben deines Namens zu helfen.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2269,6 +2274,16 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Eine Stimme sagt, was zu finden ist, nennt ein falsches Feld, wenn es zum ersten Mal aufgedeckt wird, lobt jeden Fund und sagt das Ende eines Spiels an. Ein Klick auf das Feld unter „Finde:“ oder Strg+R sagt noch einmal, was zu finden ist. Strg+M schaltet die Stimme aus und wieder ein, und das Spiel merkt sich diese Wahl.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2287,6 +2302,42 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Dein Name</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Willst du wirklich alle Rekorde löschen?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2445,6 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Die Dinge, wie das Brett sie zeigt</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekorde</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Brett</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Felder</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Willst du wirklich alle Rekorde löschen?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

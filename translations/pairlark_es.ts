@@ -1735,6 +1735,11 @@ Sorry, but you cannot beat the best score!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>¡Has encontrado las rayas %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Pide a un adulto que te ayude a escribir tu nombre.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2269,6 +2274,16 @@ Sorry, but you cannot beat the best score!</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Una voz dice qué hay que buscar, nombra una casilla equivocada la primera vez que se destapa, felicita cada acierto y anuncia el final de la partida. Un clic en el panel bajo «Busca:», o Ctrl+R, vuelve a decir qué hay que buscar. Ctrl+M apaga la voz y la vuelve a encender, y el juego recuerda esa elección.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2287,6 +2302,42 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Enter your name</source>
         <translation>Tu nombre</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casillas</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>¿Seguro que quieres borrar todos los récords?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2445,6 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>The items as the board shows them</source>
         <translation>Las cosas tal como las muestra el tablero</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Récords</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Tablero</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Casillas</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Récord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>¿Seguro que quieres borrar todos los récords?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

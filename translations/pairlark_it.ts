@@ -1735,6 +1735,11 @@ Peccato, non puoi più battere il record!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Hai trovato le righe %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Chiedi a un adulto di aiutarti a scrivere il tuo nome.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2269,6 +2274,16 @@ Peccato, non puoi più battere il record!</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Una voce dice che cosa trovare, nomina una casella sbagliata la prima volta che viene scoperta, loda ogni scoperta e annuncia la fine di una partita. Un clic sul pannello sotto «Trova:», o Ctrl+R, ripete che cosa trovare. Ctrl+M spegne la voce e la riaccende, e il gioco ricorda questa scelta.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2287,6 +2302,42 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Il tuo nome</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Caselle</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Vuoi davvero cancellare tutti i record?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2445,6 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Le cose come le mostra il tabellone</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Azzera</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Misura</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Caselle</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Vuoi davvero cancellare tutti i record?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

@@ -1735,6 +1735,11 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Udało ci się znaleźć paski %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Poproś dorosłego, żeby pomógł ci wpisać twoje imię.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2269,6 +2274,16 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Głos</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Głos mówi, co znaleźć, nazywa złe pole, gdy zostanie odkryte po raz pierwszy, chwali każde znalezienie i ogłasza koniec gry. Kliknięcie panelu pod „Znajdź:” albo Ctrl+R mówi jeszcze raz, co znaleźć. Ctrl+M wyłącza i z powrotem włącza głos, a gra zapamiętuje ten wybór.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2287,6 +2302,42 @@ Szkoda, rekordu nie da się już pobić!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Twoje imię</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Wymiar</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Pola</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Czy na pewno chcesz usunąć wszystkie rekordy?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2445,6 @@ Szkoda, rekordu nie da się już pobić!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>Rzeczy tak, jak pokazuje je plansza</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekordy</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Wymiar</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Pola</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Imię</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Czy na pewno chcesz usunąć wszystkie rekordy?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

@@ -1735,6 +1735,11 @@ Que pena, não dá mais para bater o recorde!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Você achou as listras %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Peça a um adulto para ajudar você a escrever o seu nome.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2269,6 +2274,16 @@ Que pena, não dá mais para bater o recorde!</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Uma voz diz o que achar, fala o nome de um quadrado errado na primeira vez que ele é descoberto, elogia cada acerto e avisa o fim do jogo. Um clique no painel abaixo de “Ache:”, ou Ctrl+R, diz de novo o que achar. Ctrl+M desliga a voz e a liga de novo, e o jogo guarda essa escolha.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2287,6 +2302,42 @@ Que pena, não dá mais para bater o recorde!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Seu nome</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Casas</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Quer mesmo apagar todos os recordes?</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 x %2</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2445,6 @@ Que pena, não dá mais para bater o recorde!</translation>
     <message>
         <source>The items as the board shows them</source>
         <translation>As coisas do jeito que o tabuleiro mostra</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Recordes</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Medida</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Casas</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Recorde</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Quer mesmo apagar todos os recordes?</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 x %2</translation>
     </message>
 </context>
 </TS>

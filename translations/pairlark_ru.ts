@@ -1735,6 +1735,11 @@ Sorry, but you cannot beat the best score!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Ура! Нашлись полоски %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Попроси взрослого помочь тебе написать твоё имя.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2091,7 +2096,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>It is larger than 16 MB, so it is left as it is.</source>
-        <translation>Он больше 16 МБ, поэтому оставлен как есть.</translation>
+        <translation>Он больше 16&#xa0;МБ, поэтому оставлен как есть.</translation>
     </message>
     <message>
         <source>It cannot be read (%1), so it is left as it is.</source>
@@ -2099,7 +2104,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation>Он стал бы больше 16 МБ — больше, чем может прочитать игра, поэтому он оставлен как есть.</translation>
+        <translation>Он стал бы больше 16&#xa0;МБ — больше, чем может прочитать игра, поэтому он оставлен как есть.</translation>
     </message>
 </context>
 <context>
@@ -2269,6 +2274,16 @@ Sorry, but you cannot beat the best score!</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Голос говорит, что найти, называет неверную клетку, когда её открывают впервые, хвалит за каждую находку и сообщает о конце игры. Щелчок по панели под «Найди:» или Ctrl+R повторяет, что найти. Ctrl+M выключает и снова включает голос, и игра запоминает этот выбор.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2287,6 +2302,42 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Enter your name</source>
         <translation>Как тебя зовут?</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Клетки</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1&#xa0;×&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Точно очистить все рекорды?</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2445,6 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Hatch</source>
         <translation>В полоску</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Рекорды</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Поле</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Клетки</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Рекорд</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Точно очистить все рекорды?</translation>
     </message>
 </context>
 </TS>

@@ -1735,6 +1735,11 @@ Maalesef rekoru artık kıramazsın!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Aferin, %1 çizgileri buldun!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Adını yazmak için bir büyüğünden yardım iste.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2269,6 +2274,16 @@ Maalesef rekoru artık kıramazsın!</translation>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Bir ses neyin bulunacağını söyler, yanlış bir kareyi ilk açılışında adıyla söyler, her bulunanı över ve oyunun bittiğini bildirir. “Bul:” altındaki panele bir tıklama ya da Ctrl+R, neyin bulunacağını yeniden söyler. Ctrl+M sesi kapatır ve yeniden açar; oyun bu seçimi hatırlar.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2287,6 +2302,42 @@ Maalesef rekoru artık kıramazsın!</translation>
     <message>
         <source>Enter your name</source>
         <translation>Adını yaz</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Rekorlar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tahta</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Kare</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Rekor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Bütün rekorları silmek istediğine emin misin?</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2445,6 @@ Maalesef rekoru artık kıramazsın!</translation>
     <message>
         <source>Hatch</source>
         <translation>Çizgili</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Rekorlar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Tahta</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Kare</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Rekor</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ad</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Bütün rekorları silmek istediğine emin misin?</translation>
     </message>
 </context>
 </TS>

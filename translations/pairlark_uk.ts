@@ -1735,6 +1735,11 @@ Sorry, but you cannot beat the best score!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Чудово! Знайшлися смужки %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Попроси дорослого допомогти тобі написати твоє ім’я.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2091,7 +2096,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>It is larger than 16 MB, so it is left as it is.</source>
-        <translation>Він більший за 16 МБ, тому його залишено як є.</translation>
+        <translation>Він більший за 16&#xa0;МБ, тому його залишено як є.</translation>
     </message>
     <message>
         <source>It cannot be read (%1), so it is left as it is.</source>
@@ -2099,7 +2104,7 @@ Sorry, but you cannot beat the best score!</source>
     </message>
     <message>
         <source>It would grow larger than 16 MB, more than the game reads, so it is left as it is.</source>
-        <translation>Він став би більшим за 16 МБ — більше, ніж може прочитати гра, тому його залишено як є.</translation>
+        <translation>Він став би більшим за 16&#xa0;МБ — більше, ніж може прочитати гра, тому його залишено як є.</translation>
     </message>
 </context>
 <context>
@@ -2269,6 +2274,16 @@ Sorry, but you cannot beat the best score!</source>
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Голос каже, що знайти, називає неправильну клітинку, коли її відкривають уперше, хвалить за кожну знахідку й повідомляє про кінець гри. Клацання по панелі під «Знайди:» або Ctrl+R повторює, що знайти. Ctrl+M вимикає й знову вмикає голос, і гра запам’ятовує цей вибір.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::TdlgAskName</name>
@@ -2287,6 +2302,42 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Enter your name</source>
         <translation>Як тебе звати?</translation>
+    </message>
+</context>
+<context>
+    <name>pairlark::TdlgScores</name>
+    <message>
+        <source>Best scores</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Клітки</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <comment>a board size</comment>
+        <translation>%1&#xa0;×&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores?</source>
+        <translation>Точно очистити всі рекорди?</translation>
     </message>
 </context>
 <context>
@@ -2394,42 +2445,6 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>Hatch</source>
         <translation>У смужку</translation>
-    </message>
-</context>
-<context>
-    <name>pairlark::TdlgScores</name>
-    <message>
-        <source>Best scores</source>
-        <translation>Рекорди</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Очистити</translation>
-    </message>
-    <message>
-        <source>Board</source>
-        <translation>Поле</translation>
-    </message>
-    <message>
-        <source>Squares</source>
-        <translation>Клітки</translation>
-    </message>
-    <message>
-        <source>Best score</source>
-        <translation>Рекорд</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ім’я</translation>
-    </message>
-    <message>
-        <source>%1 x %2</source>
-        <comment>a board size</comment>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear all the scores?</source>
-        <translation>Точно очистити всі рекорди?</translation>
     </message>
 </context>
 </TS>
