@@ -27,6 +27,9 @@ constexpr int kLongestStartMs = 5000;
 // a speech server killed mid-sentence never reports its end.
 constexpr int kLongestSpeakingMs = 4000;
 constexpr int kLongestSpeakingPerCharMs = 150;
+// After an error Qt 6.4's Flite plugin takes down its audio output on its
+// own thread; a sentence given meanwhile may crash it.
+constexpr int kAfterErrorMs = 300;
 // How long the end of a voice may wait for its engine to go.
 constexpr int kLongestEndMs = 1000;
 
@@ -61,6 +64,12 @@ std::optional<QLocale> VoiceLocale(QList<QLocale> offered, const QString& langua
             return l;
     return std::nullopt;
 }
+
+// A sentence Flite failed, to say once more. Qt 6.4's Flite plugin gives
+// up a sentence whose sound it cuts into pieces one of which is empty (it
+// takes the empty write as an audio error), always the same sentences, on
+// any audio output; a pause before the words cuts the sound otherwise.
+QString RetriedText(const QString& sentence) { return QStringLiteral(", ") + sentence; }
 
 // The first voice by name of those for the locale itself: engines list them
 // in an order of their own, which may change from start to start.
@@ -188,6 +197,7 @@ private:
                                     << (s == QTextToSpeech::Error ? engine_->errorString() : QString());
         emit StateChanged(StateName(s));
         if (s == QTextToSpeech::Speaking) {
+            speaking_ = busy_;
             startWatch_.stop();
             speakWatch_.start(kLongestSpeakingMs + kLongestSpeakingPerCharMs * int(current_.text.size()));
             return;
@@ -198,6 +208,12 @@ private:
             if (busy_ && !current_.retried)
                 lasting_.push_front({current_.text, true});
             ResetEngine();
+            EndSentence(kAfterErrorMs);
+            return;
+        } else if (busy_ && !speaking_) {
+            // Flite reports Ready after an error, also after the next
+            // sentence was given: that one has not begun, and goes on.
+            return;
         }
         EndSentence();
     }
@@ -209,13 +225,14 @@ private:
         EndSentence();
     }
 
-    void EndSentence()
+    void EndSentence(int pauseMs = 0)
     {
         startWatch_.stop();
         speakWatch_.stop();
-        busy_ = false;
+        busy_ = speaking_ = false;
         current_ = {};
-        SpeakPending();
+        // Once the engine has told all it has to about this sentence.
+        QTimer::singleShot(pauseMs, this, [this] { SpeakPending(); });
     }
 
     // An engine that talks to a speech server is made anew, so that it
@@ -262,7 +279,8 @@ private:
         qCDebug(lcSpeech).noquote() << "say" << current_.text;
         busy_ = true;
         startWatch_.start();
-        engine_->say(current_.text);
+        engine_->say(current_.retried && chosen_ != QLatin1String("speechd") ? RetriedText(current_.text)
+                                                                             : current_.text);
     }
 
     QStringList engines_;
@@ -274,8 +292,9 @@ private:
     SpeechKind promptKind_ = SpeechKind::Prompt;
     Sentence current_;
     bool begun_ = false;
-    bool silent_ = false;  // no engine speaks the language
-    bool busy_ = false;    // given a sentence that has not ended
+    bool silent_ = false;    // no engine speaks the language
+    bool busy_ = false;      // given a sentence that has not ended
+    bool speaking_ = false;  // and the engine has said it is speaking it
     QTimer startWatch_{this};
     QTimer speakWatch_{this};
 };
