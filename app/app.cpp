@@ -71,11 +71,19 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     // otherwise be loaded before the player sees anything.
     TextToSpeechVoice voice(PreferredSpeechEngines(), SpokenLanguage());
     form.SetSpeech(&voice);
-    // Not at the first paint itself: the first screen's last frames follow
-    // it, and making the engine beside them put the last one some 5 ms
-    // later, as seen from outside (bench/run.sh).
-    AfterFirstFrame(form,
-                    [&voice] { QTimer::singleShot(kVoiceAfterFirstFrameMs, &voice, [&voice] { voice.Start(); }); });
+    // speech-dispatcher's engine takes over a second to make (Qt's plugin
+    // lists all its voices first), and the first prompt waits for it. With
+    // a processor of its own the voice's thread makes it at once, for the
+    // first game's prompt, beside the first frame; with one processor it
+    // would take turns with the first screen, so it waits for its last
+    // frames (making it beside them put the last one some 5 ms later, as
+    // seen from outside, bench/run.sh). Either way a voice that is off
+    // makes nothing.
+    if (ProcessorsToRunOn() >= 2)
+        voice.Start();
+    else
+        AfterFirstFrame(form,
+                        [&voice] { QTimer::singleShot(kVoiceAfterFirstFrameMs, &voice, [&voice] { voice.Start(); }); });
 
     if (started)
         started(form);
