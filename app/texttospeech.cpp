@@ -66,9 +66,9 @@ std::optional<QLocale> VoiceLocale(QList<QLocale> offered, const QString& langua
 }
 
 // A sentence Flite failed, to say once more. Qt 6.4's Flite plugin gives
-// up a sentence whose sound it cuts into pieces one of which is empty (it
-// takes the empty write as an audio error), always the same sentences, on
-// any audio output; a pause before the words cuts the sound otherwise.
+// up a sentence when its audio output takes nothing of a piece of sound it
+// writes ("Audio streaming error"), the same sentences each time, by how it
+// cuts them into pieces; a pause before the words cuts them otherwise.
 QString RetriedText(const QString& sentence) { return QStringLiteral(", ") + sentence; }
 
 // The first voice by name of those for the locale itself: engines list them
