@@ -68,8 +68,9 @@ std::optional<QLocale> VoiceLocale(QList<QLocale> offered, const QString& langua
 // A sentence Flite failed, to say once more. Qt 6.4's Flite plugin gives
 // up a sentence when its audio output takes nothing of a piece of sound it
 // writes ("Audio streaming error"), the same sentences each time, by how it
-// cuts them into pieces; a pause before the words cuts them otherwise.
-QString RetriedText(const QString& sentence) { return QStringLiteral(", ") + sentence; }
+// cuts them into pieces; pauses before and after the words cut them
+// otherwise (of the sentences lost once, some two in three are heard then).
+QString RetriedText(const QString& sentence) { return QStringLiteral(", %1 ,").arg(sentence); }
 
 // The first voice by name of those for the locale itself: engines list them
 // in an order of their own, which may change from start to start.
