@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kVoiceAfterFirstFrameMs = 300;
 // How long the end of the game waits for the voice's engine to go.
-constexpr int kVoiceEndMs = 1000;
+constexpr int kVoiceEndMs = 200;
 
 }  // namespace
 
@@ -72,15 +72,24 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     // otherwise be loaded before the player sees anything.
     TextToSpeechVoice voice(PreferredSpeechEngines(), SpokenLanguage());
     form.SetSpeech(&voice);
-    // Not at the first paint itself: the first screen's last frames follow
-    // it, and making the engine beside them put the last one some 5 ms
-    // later, as seen from outside (bench/run.sh).
-    // The sound effects likewise: Qt Multimedia is loaded with them.
+    // speech-dispatcher's engine takes over a second to make (Qt's plugin
+    // lists all its voices first), and the first prompt waits for it. With
+    // a processor of its own the voice's thread makes it at once, for the
+    // first game's prompt, beside the first frame; with one processor it
+    // would take turns with the first screen, so it waits for its last
+    // frames (making it beside them put the last one some 5 ms later, as
+    // seen from outside, bench/run.sh). Either way a voice that is off
+    // makes nothing. The sound effects wait for the first screen always:
+    // Qt Multimedia is loaded with them.
     TGameSounds sounds(files.PictureFolder);
     form.SetSounds(&sounds);
-    AfterFirstFrame(form, [&voice, &sounds] {
-        QTimer::singleShot(kVoiceAfterFirstFrameMs, &voice, [&voice, &sounds] {
-            voice.Start();
+    const bool voiceAtOnce = ProcessorsToRunOn() >= 2;
+    if (voiceAtOnce)
+        voice.Start();
+    AfterFirstFrame(form, [&voice, &sounds, voiceAtOnce] {
+        QTimer::singleShot(kVoiceAfterFirstFrameMs, &voice, [&voice, &sounds, voiceAtOnce] {
+            if (!voiceAtOnce)
+                voice.Start();
             sounds.Start();
         });
     });

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -98,6 +99,24 @@ void SetAccessibleDescription(QWidget* w, const QString& description)
 
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
+// Calls back on a left click on the widget it watches (the "Find:" panel
+// and its picture, which take no focus and have no click of their own).
+class TClickWatch : public QObject {
+public:
+    TClickWatch(QObject* parent, std::function<void()> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            onClick_();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
 }  // namespace
 
 TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(parent)
@@ -179,6 +198,7 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(pare
 
     auto* speakToggle = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
     connect(speakToggle, &QShortcut::activated, this, [this] { SpeakToggle(); });
+    InstallSayAgain();
 
     tmrCheck = new QTimer(this);
     tmrCheck->setInterval(kTimerInterval);
@@ -304,6 +324,7 @@ void TGameForm::NewGame()
     SetTriesColor(kTriesGreen);
     ShowCounter(lblFound, lblFoundCaption, board.FoundCount);
     board.DealItems(*rng_);
+    namedSquares_.fill(false);
     ChooseTarget();
     // Told wherever the focus was: the board takes it, and a screen reader
     // says its square with the item to find; where it had it already, that
@@ -321,6 +342,34 @@ void TGameForm::ChooseTarget()
     Say(ItemSentence(SpokenEvent::NewItem, item, Settings, HasPicture(item), OwnName(item)));
 }
 
+void TGameForm::InstallSayAgain()
+{
+    auto* watch = new TClickWatch(this, [this] { SayAgain(); });
+    grpFind->installEventFilter(watch);
+    imgTarget->installEventFilter(watch);
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(key, &QShortcut::activated, this, [this] { SayAgain(); });
+}
+
+void TGameForm::SayAgain()
+{
+    if (board.TargetCell < 0 || pendingEnd_)
+        return;
+    const int item = board.CellItem[size_t(board.TargetCell)];
+    Say(ItemSentence(SpokenEvent::NewItem, item, Settings, HasPicture(item), OwnName(item)));
+}
+
+void TGameForm::SayWrongSquare(int16_t cell)
+{
+    // Named once a game: a child who sees it again knows it, and a voice
+    // naming every wrong try talks over most of the game.
+    if (!Settings.Speak || VoiceSteppedBack() || cell < 0 || cell >= kMaxItems || namedSquares_[size_t(cell)])
+        return;
+    namedSquares_[size_t(cell)] = true;
+    const int item = board.CellItem[size_t(cell)];
+    Say(ItemSentence(SpokenEvent::WrongSquare, item, Settings, HasPicture(item), OwnName(item)), SpeechKind::Remark);
+}
+
 bool TGameForm::HasPicture(int item) const
 {
     return item >= 0 && item < kMaxItems && Pictures.Pictures[item].Present();
@@ -333,10 +382,10 @@ QString TGameForm::OwnName(int item) const
 
 bool TGameForm::VoiceSteppedBack() const { return !voiceBesideReader_ && ScreenReaderActive(); }
 
-void TGameForm::Say(const QString& sentence)
+void TGameForm::Say(const QString& sentence, SpeechKind kind)
 {
     if (speech_ && Settings.Speak && !VoiceSteppedBack())
-        speech_->Say(sentence);
+        speech_->Say(sentence, kind);
 }
 
 void TGameForm::PlaySound(SoundEffect effect)
@@ -356,13 +405,14 @@ void TGameForm::SpeakToggle()
     }
     // Said while the voice is on, so that both are heard.
     if (Settings.Speak) {
-        Say(VoiceOffText());
+        Say(VoiceOffText(), SpeechKind::Lasting);
         Settings.Speak = 0;
         voiceBesideReader_ = false;
     } else {
         Settings.Speak = 1;
         voiceBesideReader_ = ScreenReaderActive();
-        Say(VoiceOnText());
+        Say(VoiceOnText(), SpeechKind::Lasting);
+        SayAgain();
     }
     // Kept at once: nothing else may be saved before the game ends.
     SaveSettings();
@@ -422,10 +472,8 @@ void TGameForm::grdBoardSelectCell(int col, int row, bool&)
     if (r.shown >= 0)
         PlaySound(SoundEffect::Uncover);
     // A wrong square still teaches a name; the right one is told by the tick.
-    if (r.shown >= 0 && r.shown != board.TargetCell) {
-        const int item = board.CellItem[r.shown];
-        Say(ItemSentence(SpokenEvent::WrongSquare, item, Settings, HasPicture(item), OwnName(item)));
-    }
+    if (r.shown >= 0 && r.shown != board.TargetCell)
+        SayWrongSquare(r.shown);
 }
 
 void TGameForm::SetTriesColor(TColor c)
@@ -455,7 +503,8 @@ void TGameForm::tmrCheckTimer()
         const QString found = CellItemName(board.TargetCell);
         ShowCounter(lblFound, lblFoundCaption, board.FoundCount);
         PlaySound(SoundEffect::Find);
-        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target), OwnName(target)));
+        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target), OwnName(target)),
+            SpeechKind::Lasting);
         ChooseTarget();
         grdBoard->Repaint();
         grdBoard->Announce(QCoreApplication::translate("pairlark::TGameForm", "%1 found. Find: %2")
@@ -465,7 +514,8 @@ void TGameForm::tmrCheckTimer()
     case TickResult::LastFound:
         ShowCounter(lblFound, lblFoundCaption, board.FoundCount);
         PlaySound(SoundEffect::GameOver);
-        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target), OwnName(target)));
+        Say(ItemSentence(SpokenEvent::Found, target, Settings, HasPicture(target), OwnName(target)),
+            SpeechKind::Lasting);
         grdBoard->Announce(
             QCoreApplication::translate("pairlark::TGameForm", "%1 found.").arg(CellItemName(board.TargetCell)));
         pendingEnd_ = board.Result();
@@ -477,7 +527,7 @@ void TGameForm::tmrCheckTimer()
         SetTriesColor(kTriesRed);
         if (Settings.MustWin) {
             tmrCheck->stop();
-            Say(SpokenText(GameStoppedText()));
+            Say(SpokenText(GameStoppedText()), SpeechKind::Lasting);
             MessageDlg(GameStoppedText(), TMsgDlgType::Error, TMsgDlgButtons::Ok);
             NewGame();
             tmrCheck->start();
@@ -490,15 +540,24 @@ void TGameForm::EndOfGame(const GameResult& result)
 {
     // Another window on the same file may have saved a better score.
     RefreshScores(SettingsFileName, BestScores, settingsBase_);
+    SayNewBestScore(result);
     if (dlgScores && dlgScores->RecordBestScore(result)) {
         RefreshScores(SettingsFileName, BestScores, settingsBase_);
+        Say(SpokenText(AllDoneText()), SpeechKind::Lasting);
         dlgScores->exec();
     } else {
-        Say(SpokenText(AllDoneText()));
+        Say(SpokenText(AllDoneText()), SpeechKind::Lasting);
         MessageDlg(QCoreApplication::translate("pairlark::TGameForm", "All done! %n tries.", nullptr, result.Tries),
                    TMsgDlgType::Information, TMsgDlgButtons::Ok);
     }
     NewGame();
+}
+
+void TGameForm::SayNewBestScore(const GameResult& result)
+{
+    // Before the name box opens: it holds up the game until it is answered.
+    if (dlgScores && IsNewBest(BestScores[result.Squares].Score, result.Tries))
+        Say(NewBestScoreSpoken(), SpeechKind::Lasting);
 }
 
 void TGameForm::FinishGame()

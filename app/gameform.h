@@ -4,11 +4,13 @@
 // and the flow of play around the board's rules.
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/soundeffects.h"
+#include "app/speech.h"
 #include "drawing/pictureset.h"
 #include "model/board.h"
 #include "model/gamesettings.h"
@@ -37,7 +39,6 @@ struct FormProbe;
 namespace pairlark {
 
 struct GameWindows;
-class Speech;
 class TAboutBox;
 class TdlgSetup;
 class TdlgScores;
@@ -153,7 +154,14 @@ private:
     QString CellItemName(int16_t cell) const;
     void SetTriesColor(TColor c);
     // Hands a sentence to the voice while the player has it on.
-    void Say(const QString& sentence);
+    void Say(const QString& sentence, SpeechKind kind = SpeechKind::Prompt);
+    // A click on the "Find:" panel or Ctrl+R: the item to find said again.
+    void InstallSayAgain();
+    void SayAgain();
+    // A wrong square's name, the first time it is uncovered in a game.
+    void SayWrongSquare(int16_t cell);
+    // The new best score's news, as its name box opens.
+    void SayNewBestScore(const GameResult& result);
     bool HasPicture(int item) const;
     // The name the family gave their own picture of the item; empty: none.
     QString OwnName(int item) const;
@@ -173,8 +181,9 @@ private:
     bool activated_ = false;
     std::optional<GameResult> pendingEnd_;  // found the last square, not yet ended
     bool saveFailureShown_ = false;
-    bool dealing_ = false;            // a new game resizes the board
-    bool voiceBesideReader_ = false;  // Ctrl+M asked for the voice beside a screen reader
+    bool dealing_ = false;                        // a new game resizes the board
+    bool voiceBesideReader_ = false;              // Ctrl+M asked for the voice beside a screen reader
+    std::array<bool, kMaxItems> namedSquares_{};  // wrong squares named this game
     // The settings and scores as this window last read or wrote them.
     SettingsValues settingsBase_;
     std::unique_ptr<TSettingsSaver> saver_;

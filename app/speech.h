@@ -6,13 +6,25 @@
 
 namespace pairlark {
 
+// How a sentence waits its turn.
+enum class SpeechKind {
+    // What to find: a newer prompt replaces one not yet begun.
+    Prompt,
+    // A wrong square's name: replaced by any newer prompt or remark, and
+    // given up where a prompt is waiting, so that "Find ..." is never lost.
+    Remark,
+    // Praise, the end of a game, the voice's own news: said whole and in
+    // order, before any prompt waiting behind it.
+    Lasting,
+};
+
 class Speech {
 public:
     virtual ~Speech() = default;
-    // Queues a sentence. One not yet begun is replaced by a newer one; one
-    // being spoken is finished first. Returns at once, whatever the engine
-    // does; without an engine, a voice or an audio device nothing is heard.
-    virtual void Say(const QString& sentence) = 0;
+    // Queues a sentence by its kind; one being spoken is finished first.
+    // Returns at once, whatever the engine does; without an engine, a voice
+    // or an audio device nothing is heard.
+    virtual void Say(const QString& sentence, SpeechKind kind = SpeechKind::Prompt) = 0;
 };
 
 }  // namespace pairlark

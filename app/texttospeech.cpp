@@ -7,6 +7,9 @@
 #include <QMetaEnum>
 #include <QTextToSpeech>
 #include <QTimer>
+#include <QVoice>
+#include <algorithm>
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -18,7 +21,17 @@ Q_LOGGING_CATEGORY(lcSpeech, "pairlark.speech", QtInfoMsg)
 
 namespace {
 
+constexpr unsigned long kFliteSinkSettleMs = 100;
+
 constexpr int kLongestStartMs = 5000;
+// A sentence may take this long and as many again for each of its
+// characters (slow voices read some ten a second) before it counts as lost:
+// a speech server killed mid-sentence never reports its end.
+constexpr int kLongestSpeakingMs = 4000;
+constexpr int kLongestSpeakingPerCharMs = 150;
+// After an error Qt 6.4's Flite plugin takes down its audio output on its
+// own thread; a sentence given meanwhile may crash it.
+constexpr int kAfterErrorMs = 300;
 // How long the end of a voice may wait for its engine to go.
 constexpr int kLongestEndMs = 1000;
 
@@ -27,36 +40,129 @@ QString StateName(QTextToSpeech::State s)
     return QString::fromLatin1(QMetaEnum::fromType<QTextToSpeech::State>().valueToKey(s));
 }
 
-// A locale of the engine's that speaks the language; the desktop's own
-// country first ("en_GB" before "en_US" for a British desktop).
-std::optional<QLocale> VoiceLocale(const QList<QLocale>& offered, const QString& language)
+// A locale of the engine's that speaks the language: the game's own region
+// where it names one ("pt_BR"), else the desktop's where it speaks the same
+// language ("en_GB" for a British desktop), else the language's usual one
+// ("en_US"), else the first in a fixed order, so that every start speaks
+// with one voice.
+std::optional<QLocale> VoiceLocale(QList<QLocale> offered, const QString& language)
 {
-    const QLocale::Language want = QLocale(language).language();
-    const QLocale::Territory desktop = QLocale::system().territory();
-    std::optional<QLocale> any;
-    for (const QLocale& l : offered) {
-        if (l.language() != want)
-            continue;
-        if (l.territory() == desktop)
+    const QLocale game(language);
+    const QLocale::Language want = game.language();
+    const QLocale system = QLocale::system();
+    QList<QLocale::Territory> territories;
+    if (language.contains(QLatin1Char('_')) || language.contains(QLatin1Char('-')))
+        territories << game.territory();
+    if (system.language() == want)
+        territories << system.territory();
+    territories << game.territory();
+    std::sort(offered.begin(), offered.end(), [](const QLocale& a, const QLocale& b) { return a.name() < b.name(); });
+    for (const QLocale::Territory t : territories)
+        for (const QLocale& l : offered)
+            if (l.language() == want && l.territory() == t)
+                return l;
+    for (const QLocale& l : offered)
+        if (l.language() == want)
             return l;
-        if (!any)
-            any = l;
-    }
-    return any;
+    return std::nullopt;
+}
+
+// A sentence Flite failed, to say once more. Qt 6.4's Flite plugin gives
+// up a sentence when its audio output takes nothing of a piece of sound it
+// writes ("Audio streaming error"), the same sentences each time, by how it
+// cuts them into pieces; pauses before and after the words cut them
+// otherwise (of the sentences lost once, some two in three are heard then).
+QString RetriedText(const QString& sentence) { return QStringLiteral(", %1 ,").arg(sentence); }
+
+// The first voice by name of those for the locale itself: engines list them
+// in an order of their own, which may change from start to start.
+std::optional<QVoice> FixedVoice(QList<QVoice> voices, const QLocale& locale)
+{
+    std::sort(voices.begin(), voices.end(), [](const QVoice& a, const QVoice& b) { return a.name() < b.name(); });
+    for (const QVoice& v : voices)
+        if (v.locale() == locale)
+            return v;
+    if (voices.isEmpty())
+        return std::nullopt;
+    return voices.first();
 }
 
 }  // namespace
 
-// Lives on the voice's thread, with the engine it makes.
+// Lives on the voice's thread, with the engine it makes. Sentences wait in
+// two places: the lasting ones in order, and one prompt (or remark) that a
+// newer one replaces until it is begun.
 class SpeechEngineHost : public QObject {
     Q_OBJECT
 public:
-    SpeechEngineHost(const QStringList& engines, const QString& language) : engines_(engines), language_(language) {}
+    SpeechEngineHost(const QStringList& engines, const QString& language) : engines_(engines), language_(language)
+    {
+        startWatch_.setSingleShot(true);
+        startWatch_.setInterval(kLongestStartMs);
+        // An engine that never starts a sentence it was given must not keep
+        // the ones after it waiting for ever.
+        connect(&startWatch_, &QTimer::timeout, this, [this] { GiveUp("did not begin"); });
+        speakWatch_.setSingleShot(true);
+        connect(&speakWatch_, &QTimer::timeout, this, [this] { GiveUp("took too long"); });
+    }
 
-    void Make()
+    ~SpeechEngineHost() override
+    {
+        // A speech server of its own would otherwise read on to the end
+        // of its sentence after the game has gone.
+        if (engine_ && engine_->state() == QTextToSpeech::Speaking) {
+            engine_->stop();
+            // Qt 6.4's Flite plugin hands its stopped audio sink to a thread
+            // of its own to delete; the engine deleted at once ends that
+            // thread under it, and the sink's deletion crashes. A moment
+            // lets the plugin's thread finish with it first.
+            if (chosen_ == QLatin1String("flite"))
+                QThread::msleep(kFliteSinkSettleMs);
+        }
+    }
+
+    // Sentences may be spoken from now on; the engine is made for the first.
+    void Begin()
+    {
+        begun_ = true;
+        SpeakPending();
+    }
+
+    void Offer(const QString& sentence, SpeechKind kind)
+    {
+        switch (kind) {
+        case SpeechKind::Lasting: lasting_.push_back({sentence, false}); break;
+        case SpeechKind::Prompt:
+            prompt_ = sentence;
+            promptKind_ = kind;
+            break;
+        case SpeechKind::Remark:
+            if (!prompt_.isEmpty() && promptKind_ == SpeechKind::Prompt)
+                return;
+            prompt_ = sentence;
+            promptKind_ = kind;
+            break;
+        }
+        SpeakPending();
+    }
+
+signals:
+    void EngineChosen(const QString& engine, const QString& voice);
+    void StateChanged(const QString& state);
+
+private:
+    struct Sentence {
+        QString text;
+        bool retried;
+    };
+
+    // The first of the engines that speaks the language, or none (silent);
+    // later, the one chosen again: its server may have gone and come back.
+    bool Make()
     {
         const QStringList installed = QTextToSpeech::availableEngines();
-        for (const QString& name : engines_) {
+        const QStringList candidates = chosen_.isEmpty() ? engines_ : QStringList{chosen_};
+        for (const QString& name : candidates) {
             if (!installed.contains(name))
                 continue;
             auto* e = new QTextToSpeech(name, this);
@@ -72,66 +178,135 @@ public:
                 continue;
             }
             e->setLocale(*locale);
+            if (const std::optional<QVoice> voice = FixedVoice(e->availableVoices(), *locale))
+                e->setVoice(*voice);
             engine_ = e;
             qCDebug(lcSpeech).noquote() << "engine" << name << "voice" << e->voice().name() << "locale"
                                         << e->locale().name();
-            emit EngineChosen(name, e->voice().name());
-            connect(e, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
-                qCDebug(lcSpeech).noquote()
-                    << "state" << StateName(s) << (s == QTextToSpeech::Error ? engine_->errorString() : QString());
-                emit StateChanged(StateName(s));
-                if (s == QTextToSpeech::Speaking) {
-                    startWatch_.stop();
-                    return;
-                }
-                busy_ = false;
-                SpeakPending();
+            connect(e, &QTextToSpeech::stateChanged, this, [this, e](QTextToSpeech::State s) {
+                if (e == engine_)
+                    EngineState(s);
             });
-            // An engine that never starts a sentence it was given must not
-            // keep the ones after it waiting for ever.
-            startWatch_.setSingleShot(true);
-            startWatch_.setInterval(kLongestStartMs);
-            connect(&startWatch_, &QTimer::timeout, this, [this] {
-                busy_ = false;
-                SpeakPending();
-            });
-            SpeakPending();
+            if (chosen_.isEmpty()) {
+                chosen_ = name;
+                emit EngineChosen(name, e->voice().name());
+            }
+            return true;
+        }
+        if (chosen_.isEmpty()) {
+            qCDebug(lcSpeech) << "no engine speaks" << language_ << "of" << installed << "- silent";
+            silent_ = true;
+            emit EngineChosen(QString(), QString());
+        }
+        return false;
+    }
+
+    void EngineState(QTextToSpeech::State s)
+    {
+        qCDebug(lcSpeech).noquote() << "state" << StateName(s)
+                                    << (s == QTextToSpeech::Error ? engine_->errorString() : QString());
+        emit StateChanged(StateName(s));
+        if (s == QTextToSpeech::Speaking) {
+            speaking_ = busy_;
+            startWatch_.stop();
+            speakWatch_.start(kLongestSpeakingMs + kLongestSpeakingPerCharMs * int(current_.text.size()));
             return;
         }
-        qCDebug(lcSpeech) << "no engine speaks" << language_ << "of" << installed << "- silent";
-        emit EngineChosen(QString(), QString());
+        if (s == QTextToSpeech::Error) {
+            // Said once more; speech-dispatcher's on a connection made anew:
+            // its server may have gone, and a new one takes its place.
+            if (busy_ && !current_.retried)
+                lasting_.push_front({current_.text, true});
+            ResetEngine();
+            EndSentence(kAfterErrorMs);
+            return;
+        } else if (busy_ && !speaking_) {
+            // Flite reports Ready after an error, also after the next
+            // sentence was given: that one has not begun, and goes on.
+            return;
+        }
+        EndSentence();
     }
 
-    void Offer(const QString& sentence)
+    void GiveUp(const char* why)
     {
-        pending_ = sentence;
-        SpeakPending();
+        qCDebug(lcSpeech).noquote() << "given up:" << why << current_.text;
+        ResetEngine();
+        EndSentence();
     }
 
-signals:
-    void EngineChosen(const QString& engine, const QString& voice);
-    void StateChanged(const QString& state);
+    void EndSentence(int pauseMs = 0)
+    {
+        startWatch_.stop();
+        speakWatch_.stop();
+        busy_ = speaking_ = false;
+        current_ = {};
+        // Once the engine has told all it has to about this sentence.
+        QTimer::singleShot(pauseMs, this, [this] { SpeakPending(); });
+    }
 
-private:
+    // An engine that talks to a speech server is made anew, so that it
+    // connects again. Flite's errors are its audio output's, its engine
+    // stays sound, and a second one beside the first is not safe (Qt 6.4's
+    // plugin shares one synthesiser): it is only stopped.
+    void ResetEngine()
+    {
+        if (!engine_)
+            return;
+        if (chosen_ != QLatin1String("speechd")) {
+            if (engine_->state() == QTextToSpeech::Speaking)
+                engine_->stop();
+            return;
+        }
+        engine_->disconnect(this);
+        engine_->deleteLater();
+        engine_ = nullptr;
+    }
+
     // The engine's own say() would cut off a sentence being spoken, also
     // one it has been given but not yet reported as begun.
     void SpeakPending()
     {
-        if (!engine_ || pending_.isEmpty() || busy_ || engine_->state() == QTextToSpeech::Speaking)
+        if (!begun_ || silent_ || busy_ || (lasting_.empty() && prompt_.isEmpty()))
             return;
-        const QString sentence = std::exchange(pending_, QString());
-        qCDebug(lcSpeech).noquote() << "say" << sentence;
+        if (!engine_ && !Make()) {
+            // Its server is gone for now: the sentence is given up, and the
+            // next one tries again.
+            if (!lasting_.empty())
+                lasting_.pop_front();
+            else
+                prompt_.clear();
+            return;
+        }
+        if (engine_->state() == QTextToSpeech::Speaking)
+            return;
+        if (!lasting_.empty()) {
+            current_ = lasting_.front();
+            lasting_.pop_front();
+        } else {
+            current_ = {std::exchange(prompt_, QString()), false};
+        }
+        qCDebug(lcSpeech).noquote() << "say" << current_.text;
         busy_ = true;
         startWatch_.start();
-        engine_->say(sentence);
+        engine_->say(current_.retried && chosen_ != QLatin1String("speechd") ? RetriedText(current_.text)
+                                                                             : current_.text);
     }
 
     QStringList engines_;
     QString language_;
+    QString chosen_;  // the engine that speaks, once found
     QTextToSpeech* engine_ = nullptr;
-    QString pending_;
-    bool busy_ = false;  // given a sentence that has not ended
+    std::deque<Sentence> lasting_;
+    QString prompt_;
+    SpeechKind promptKind_ = SpeechKind::Prompt;
+    Sentence current_;
+    bool begun_ = false;
+    bool silent_ = false;    // no engine speaks the language
+    bool busy_ = false;      // given a sentence that has not ended
+    bool speaking_ = false;  // and the engine has said it is speaking it
     QTimer startWatch_{this};
+    QTimer speakWatch_{this};
 };
 
 TextToSpeechVoice::TextToSpeechVoice(const QStringList& engines, const QString& language, QObject* parent)
@@ -178,16 +353,16 @@ void TextToSpeechVoice::Start()
         return;
     started_ = true;
     thread_->start();
-    QMetaObject::invokeMethod(host_, [h = host_] { h->Make(); });
+    QMetaObject::invokeMethod(host_, [h = host_] { h->Begin(); });
 }
 
-void TextToSpeechVoice::Say(const QString& sentence)
+void TextToSpeechVoice::Say(const QString& sentence, SpeechKind kind)
 {
     if (sentence.isEmpty() || !host_)
         return;
     // Before Start the call waits in the thread's queue, behind nothing:
-    // Make runs after it and speaks whatever came last.
-    QMetaObject::invokeMethod(host_, [h = host_, sentence] { h->Offer(sentence); });
+    // Begin runs after it, makes the engine and speaks what waits.
+    QMetaObject::invokeMethod(host_, [h = host_, sentence, kind] { h->Offer(sentence, kind); });
 }
 
 QStringList PreferredSpeechEngines() { return {QStringLiteral("speechd"), QStringLiteral("flite")}; }

@@ -23,9 +23,11 @@ public:
     explicit TextToSpeechVoice(const QStringList& engines, const QString& language, QObject* parent = nullptr);
     ~TextToSpeechVoice() override;
 
-    // Makes the engine; sentences said before wait for it. Once only.
+    // From now on the engine may be made, for the first sentence said
+    // (sentences said before wait for it): a voice never asked to speak
+    // loads no engine and starts no speech server. Once only.
     void Start();
-    void Say(const QString& sentence) override;
+    void Say(const QString& sentence, SpeechKind kind = SpeechKind::Prompt) override;
 
     // Ends the engine and its thread, waiting at most waitMs: true once they
     // have ended. An engine stuck in its speech server (a speech-dispatcher

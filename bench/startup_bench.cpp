@@ -177,14 +177,14 @@ int RunZoom(int argc, char* argv[])
 // log, when the engine starts to speak after it.
 class SpeechTiming : public pairlark::Speech {
 public:
-    void Say(const QString& sentence) override
+    void Say(const QString& sentence, pairlark::SpeechKind kind) override
     {
         if (sentence.startsWith(QStringLiteral("Find "))) {
             itemAt = clock.nsecsElapsed();
             prompt = sentence;
             awaitingSound = awaitingPrompt = true;
         }
-        inner->Say(sentence);
+        inner->Say(sentence, kind);
     }
 
     void Log(const QString& message)

@@ -34,6 +34,12 @@ QString THelpWindow::HelpText(const QString& settingsFileName, const QString& pi
         {QString(), tr("Ctrl+N starts a new game. Ctrl+Q or Ctrl+W leaves the game after asking. F1 opens this help, "
                        "and Esc closes it. Alt with the underlined letter of a button presses that button.")
                         .toHtmlEscaped()},
+        {tr("Voice", "a heading of the help window"),
+         tr("A voice says what to find, names a wrong square the first time it is uncovered, praises each find and "
+            "tells the end of a game. A click on the panel under \"Find:\", or Ctrl+R, says again what to find. "
+            "Ctrl+M turns the voice off and on again, and the game keeps that choice.",
+            "the help window's paragraph on the voice, for a parent; \"Find:\" as the panel's caption")
+             .toHtmlEscaped()},
         {QString(), tr("F11 shows the game on the whole screen, and F11 again brings its window back; the game grows "
                        "with its window. Ctrl+M turns the voice and the sounds off, and on again.")
                         .toHtmlEscaped()},

@@ -1072,6 +1072,17 @@ QString ItemSentence(SpokenEvent event, int item, const GameSettings& s, bool ha
 
 QString AllDoneText() { return QCoreApplication::translate("SpokenPrompts", "All done!"); }
 
+QString NewBestScoreSpoken()
+{
+    // The name box's own words, then what the child should do with it.
+    return QCoreApplication::translate("pairlark::TdlgAskName", "New best score!") + QLatin1Char(' ')
+           + QCoreApplication::translate("pairlark::TdlgAskName", "You've made the best score for this size board!")
+           + QLatin1Char(' ')
+           + QCoreApplication::translate("SpokenPrompts", "Ask a grown-up to help you type your name.",
+                                         "said as the box for the name of a new best score opens; the player is a "
+                                         "child who may not read or write yet");
+}
+
 QString GameStoppedText()
 {
     return QCoreApplication::translate("SpokenPrompts", "Game stopped! \r\nSorry, but you cannot beat the best score!");

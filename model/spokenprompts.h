@@ -36,6 +36,9 @@ QString SpokenLetter(int item);
 
 // The end of a game without a new best score, as its message shows it.
 QString AllDoneText();
+// Said as the box for a new best score's name opens: the box's own words
+// and what the child should do.
+QString NewBestScoreSpoken();
 // The stop rule's message, as its box shows it (two lines).
 QString GameStoppedText();
 // A message as it is spoken: its line breaks as blanks.

@@ -110,6 +110,7 @@ QString VoiceListing()
     }
 
     out.Section("Messages");
+    out.Line(QStringLiteral("new best score"), NewBestScoreSpoken());
     out.Line(QStringLiteral("all done"), SpokenText(AllDoneText()));
     out.Line(QStringLiteral("game stopped"), SpokenText(GameStoppedText()));
     out.Line(QStringLiteral("voice on"), VoiceOnText());

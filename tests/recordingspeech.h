@@ -2,6 +2,7 @@
 #pragma once
 // A voice that writes down what it is given instead of speaking it.
 
+#include <QList>
 #include <QStringList>
 
 #include "app/speech.h"
@@ -10,8 +11,13 @@ namespace pairlark::test {
 
 class RecordingSpeech final : public Speech {
 public:
-    void Say(const QString& sentence) override { said << sentence; }
+    void Say(const QString& sentence, SpeechKind kind = SpeechKind::Prompt) override
+    {
+        said << sentence;
+        kinds << kind;
+    }
     QStringList said;
+    QList<SpeechKind> kinds;  // one for each sentence said
 };
 
 }  // namespace pairlark::test

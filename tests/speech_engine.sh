@@ -9,9 +9,11 @@ set -euo pipefail
 test_exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/audiosink.sh"
+. "$here/xsession.sh"
 tmp=$(mktemp -d)
 PULSE_PID=
 cleanup() {
+  end_speech_dispatcher "$tmp/pulse/runtime"
   [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null && wait "$PULSE_PID" 2>/dev/null
   rm -rf "$tmp"
 }
@@ -25,4 +27,6 @@ XDG_RUNTIME_DIR=$tmp/silent PULSE_SERVER=unix:$tmp/silent/none "$test_exe" \
   withoutAudioTheGameIsSilent aLanguageNoEngineSpeaksIsSilent aSpeechServerThatNeverAnswersDoesNotHoldTheEnd
 
 start_null_sink "$tmp/pulse"
-"$test_exe" aSentenceIsSpokenWhileTheGamePlaysOn
+# First, while no speech-dispatcher runs in this runtime folder.
+"$test_exe" speakZeroStartsNoServer
+"$test_exe" aSentenceIsSpokenWhileTheGamePlaysOn aBriskGameHearsEveryPraise aSpeechServerKilledMidGameSpeaksAgain

@@ -297,7 +297,9 @@ private slots:
                                 .arg(game.height())));
         const QString text = help.Text->toPlainText();
         for (const QString& part : {QStringLiteral("How to play"), QStringLiteral("Ctrl+N"), QStringLiteral("F1"),
-                                    QStringLiteral("Setup..."), QDir::toNativeSeparators(f.settingsFile)})
+                                    QStringLiteral("Setup..."), QDir::toNativeSeparators(f.settingsFile),
+                                    // the voice, for a parent
+                                    QStringLiteral("Voice"), QStringLiteral("Ctrl+M"), QStringLiteral("Ctrl+R")})
             QVERIFY2(text.contains(part), qPrintable(part));
 
         // Back on the game, with the help still up: its keys work.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window says, and when, through a voice that records instead
 // of speaking; the Speak setting and its key.
+#include <QGroupBox>
 #include <QtTest>
 
 #include "formfixture.h"
@@ -144,10 +145,10 @@ private slots:
         QCOMPARE(voice.said.size(), 2);  // silent now
         QVERIFY(f.SettingsText().contains("\nSpeak=0\n"));
         FormFixture::PressKey(f.form.get(), Qt::Key_M, Qt::ControlModifier);
-        QCOMPARE(voice.said.last(), QStringLiteral("Voice on"));
-        QCOMPARE(voice.said.size(), 3);
+        // And what to find, which the player did not hear while it was off.
+        QCOMPARE(voice.said.mid(2), QStringList({QStringLiteral("Voice on"), voice.said.first()}));
         f.ClickSquare(2);  // another wrong one: the draws left at 0 put the item on square 0
-        QCOMPARE(voice.said.size(), 4);
+        QCOMPARE(voice.said.size(), 5);
         QVERIFY(voice.said.last().startsWith(QStringLiteral("That is the ")));
         QVERIFY(f.SettingsText().contains("\nSpeak=1\n"));
         // The rest of the file as before: the board of 2 rows is still there.
@@ -208,7 +209,107 @@ private slots:
         f.Tick();
         QVERIFY(voice.said.isEmpty());
         FormFixture::PressKey(f.form.get(), Qt::Key_M, Qt::ControlModifier);
-        QCOMPARE(voice.said, QStringList{QStringLiteral("Voice on")});
+        QCOMPARE(voice.said.size(), 2);
+        QCOMPARE(voice.said.first(), QStringLiteral("Voice on"));
+        QVERIFY(voice.said.last().startsWith(QStringLiteral("Find the ")));
+    }
+
+    // Praise and the end of a game wait their turn whole; what to find may
+    // be replaced by a newer one; a wrong square's name gives way to both.
+    void eachSentenceWaitsByItsKind()
+    {
+        FormFixture f({}, "[Scores]\nScore9=9\n");
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        DealItemTwoFirst(f);
+        f.Activate();
+        f.ClickSquare(0);
+        f.Tick();
+        f.PlayPerfectGame();
+        QCOMPARE(voice.kinds.size(), voice.said.size());
+        for (qsizetype i = 0; i < voice.said.size(); ++i) {
+            const QString& s = voice.said[i];
+            const SpeechKind want = s.startsWith(QStringLiteral("Find "))      ? SpeechKind::Prompt
+                                    : s.startsWith(QStringLiteral("That is ")) ? SpeechKind::Remark
+                                                                               : SpeechKind::Lasting;
+            QVERIFY2(voice.kinds[i] == want, qPrintable(s));
+        }
+        QVERIFY(voice.said.contains(QStringLiteral("All done!")));
+        QVERIFY(voice.said.contains(QStringLiteral("You found the strawberry!")));
+    }
+
+    // A child sees a square again and knows it; the voice names each wrong
+    // square the first time only, in each game.
+    void aWrongSquareIsNamedOnceAGame()
+    {
+        FormFixture f;
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        DealItemTwoFirst(f);
+        f.Activate();
+        for (int i = 0; i < 3; ++i) {
+            f.ClickSquare(0);
+            f.Tick();
+            f.Tick();
+            f.ClickSquare(0);  // covered again
+        }
+        QCOMPARE(voice.said,
+                 QStringList({QStringLiteral("Find the strawberry."), QStringLiteral("That is the apple.")}));
+        f.btnNewGame()->click();
+        const qsizetype before = voice.said.size();
+        f.ClickSquare(f.WrongSquare());
+        QCOMPARE(voice.said.size(), before + 1);
+        QVERIFY(voice.said.last().startsWith(QStringLiteral("That is the ")));
+    }
+
+    // A child who missed what to find hears it again: a click on the
+    // "Find:" panel or on its picture, or Ctrl+R.
+    void thePanelAndCtrlRSayWhatToFindAgain()
+    {
+        FormFixture f;
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        DealItemTwoFirst(f);
+        f.Activate();
+        const QString find = QStringLiteral("Find the strawberry.");
+        QTest::mouseClick(f.findBox(), Qt::LeftButton, {}, QPoint(10, 30));
+        QTest::mouseClick(f.target(), Qt::LeftButton);
+        FormFixture::PressKey(f.form.get(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(voice.said, QStringList({find, find, find, find}));
+        QVERIFY(voice.kinds.last() == SpeechKind::Prompt);
+        // Not while the voice is off.
+        FormFixture::PressKey(f.form.get(), Qt::Key_M, Qt::ControlModifier);
+        QTest::mouseClick(f.target(), Qt::LeftButton);
+        QCOMPARE(voice.said.size(), 5);
+        QCOMPARE(voice.said.last(), QStringLiteral("Voice off"));
+    }
+
+    // A new best score ends the game in words too: the name box's news and
+    // what to do as it opens, "All done!" as the table comes up.
+    void aNewBestScoreIsSpoken()
+    {
+        FormFixture f;
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        f.Activate();
+        QStringList atPrompt, atTable;
+        FormFixture::AnswerNextModal([&](QWidget* w) {
+            atPrompt = voice.said;
+            FormFixture::AnswerNextModal([&](QWidget* w2) {
+                atTable = voice.said;
+                FormFixture::PressKey(w2, Qt::Key_Return);
+            });
+            FormFixture::PressKey(w, Qt::Key_Return);
+        });
+        f.PlayPerfectGame();
+        QVERIFY(!atPrompt.isEmpty());
+        QCOMPARE(atPrompt.last(), QStringLiteral("New best score! You've made the best score for this size board! Ask "
+                                                 "a grown-up to help you type your name."));
+        QVERIFY(atPrompt[atPrompt.size() - 2].startsWith(QStringLiteral("You found the ")));
+        QCOMPARE(atTable.mid(atPrompt.size()), QStringList{QStringLiteral("All done!")});
+        QVERIFY(voice.kinds[atPrompt.size() - 1] == SpeechKind::Lasting);
+        QVERIFY(voice.kinds[atPrompt.size()] == SpeechKind::Lasting);
+        QVERIFY(voice.said.last().startsWith(QStringLiteral("Find the ")));
     }
 };
 

@@ -4,9 +4,11 @@
 #include <QLocalServer>
 #include <QTextToSpeech>
 #include <QtTest>
+#include <signal.h>
 
 #include "app/texttospeech.h"
 #include "formfixture.h"
+#include "model/spokenprompts.h"
 
 using namespace pairlark;
 using namespace pairlark::test;
@@ -23,6 +25,59 @@ void KeepSpeechLog(QtMsgType type, const QMessageLogContext& context, const QStr
         speechLog << message;
     previousHandler(type, context, message);
 }
+
+// Making speech-dispatcher's engine has Qt's plugin read its thousands of
+// voices: about a second, minutes under AddressSanitizer, where the tests
+// that make one are skipped.
+constexpr int kEngineMs = 60000;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSpeechdTooSlow = true;
+#else
+constexpr bool kSpeechdTooSlow = false;
+#endif
+#define SKIP_SLOW_SPEECHD()                                                                                            \
+    do {                                                                                                               \
+        if (kSpeechdTooSlow)                                                                                           \
+            QSKIP("making speech-dispatcher's engine takes minutes under AddressSanitizer");                           \
+    } while (false)
+
+// The sentences the log shows begun and ended whole ("say", "Speaking",
+// then "Ready"), in order.
+QStringList SpokenWhole()
+{
+    QStringList whole;
+    QString saying;
+    bool begun = false;
+    for (const QString& m : speechLog) {
+        if (m.startsWith(QStringLiteral("say "))) {
+            saying = m.mid(4);
+            begun = false;
+        } else if (m.startsWith(QStringLiteral("state Speaking"))) {
+            begun = !saying.isEmpty();
+        } else if (m.startsWith(QStringLiteral("state Ready")) && begun) {
+            whole << saying;
+            saying.clear();
+            begun = false;
+        } else if (m.startsWith(QStringLiteral("state Error")) || m.startsWith(QStringLiteral("given up"))) {
+            saying.clear();
+            begun = false;
+        }
+    }
+    return whole;
+}
+
+// The speech-dispatcher the engine started in this runtime folder, by the
+// pid it wrote there; 0: none runs.
+qint64 SpeechServerPid()
+{
+    QFile f(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/speech-dispatcher/pid/speech-dispatcher.pid"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 pid = f.readAll().trimmed().toLongLong();
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0 ? pid : 0;
+}
+
+bool HasSpeechd() { return QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")); }
 
 }  // namespace
 
@@ -78,6 +133,113 @@ private slots:
                            {QStringLiteral("say Find the letter C."), QStringLiteral("say That is the letter eigh.")}));
         QVERIFY2(!speechLog.filter(QRegularExpression(QStringLiteral("^engine flite voice \\S+ locale en_"))).isEmpty(),
                  qPrintable(speechLog.join(QLatin1Char('\n'))));
+    }
+
+    // A brisk child, a click every 0.6 s: a wrong square, then the right
+    // one. Every find's praise is heard whole, in order, and the end of
+    // the game after them; prompts overtaken by a newer one may go.
+    void aBriskGameHearsEveryPraise_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("flite") << QStringLiteral("flite");
+        QTest::newRow("speech-dispatcher") << QStringLiteral("speechd");
+    }
+    void aBriskGameHearsEveryPraise()
+    {
+        QFETCH(QString, engine);
+        if (!QTextToSpeech::availableEngines().contains(engine))
+            QSKIP("this Qt TextToSpeech engine is not installed");
+        if (engine == QLatin1String("speechd"))
+            SKIP_SLOW_SPEECHD();
+        FormFixture f({}, "[Settings]\nShowLetters=1\nShowPictures=0\n[Scores]\nScore9=9\n");
+        TextToSpeechVoice voice({engine}, QStringLiteral("en"));
+        f.SetSpeech(&voice);
+        f.Activate();
+        voice.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(speechLog.filter(QStringLiteral("state Speaking")).size() > 0, kEngineMs);
+        QStringList praise;
+        for (int n = 0; n < 9; ++n) {
+            if (const int wrong = f.WrongSquare(); wrong >= 0) {
+                f.ClickSquare(wrong);
+                QTest::qWait(600);
+            }
+            const int item = f.board().CellItem[size_t(f.board().TargetCell)];
+            praise << ItemSentence(SpokenEvent::Found, item, f.settings(), false);
+            f.ClickSquare(f.board().TargetCell);
+            QTest::qWait(600);
+        }
+        QCOMPARE(f.shown.size(), size_t(1));
+        QTRY_VERIFY_WITH_TIMEOUT(SpokenWhole().contains(QStringLiteral("All done!")), kEngineMs);
+        const QStringList whole = SpokenWhole();
+        QStringList heardPraise = whole.filter(QRegularExpression(QStringLiteral("^You found ")));
+        QCOMPARE(heardPraise, praise);
+        QVERIFY2(whole.indexOf(QStringLiteral("All done!")) > whole.indexOf(praise.last()),
+                 qPrintable(whole.join(QLatin1Char('|'))));
+        qInfo().noquote() << engine << "heard whole:" << whole.size() << "of"
+                          << speechLog.filter(QRegularExpression(QStringLiteral("^say "))).size() << "begun";
+    }
+
+    // speech-dispatcher killed in the middle of a sentence, and again while
+    // the voice is idle: the voice speaks again, through a new server.
+    void aSpeechServerKilledMidGameSpeaksAgain()
+    {
+        if (!HasSpeechd())
+            QSKIP("Qt TextToSpeech's speech-dispatcher plugin is not installed");
+        SKIP_SLOW_SPEECHD();
+        FormFixture f({}, "[Settings]\nShowLetters=1\nShowPictures=0\n");
+        TextToSpeechVoice voice({QStringLiteral("speechd")}, QStringLiteral("en"));
+        f.SetSpeech(&voice);
+        f.Activate();
+        voice.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(speechLog.filter(QStringLiteral("state Speaking")).size() > 0, kEngineMs);
+        qint64 pid = SpeechServerPid();
+        QVERIFY(pid > 0);
+        ::kill(pid_t(pid), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(SpeechServerPid() != pid, 5000);
+        // A child says it again: heard within the time a sentence is given.
+        speechLog.clear();
+        QTest::mouseClick(f.target(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(SpokenWhole().size() == 1, kEngineMs);
+        QVERIFY(SpeechServerPid() > 0);
+        // Killed while idle: the next sentence fails once and is said again.
+        pid = SpeechServerPid();
+        ::kill(pid_t(pid), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(SpeechServerPid() != pid, 5000);
+        speechLog.clear();
+        QElapsedTimer heard;
+        heard.start();
+        FormFixture::PressKey(f.form.get(), Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(speechLog.filter(QStringLiteral("state Speaking")).size() > 0, kEngineMs);
+        // How soon is for bench figures, not for a test.
+        qInfo() << "speaking again" << heard.elapsed() << "ms after the server was killed while idle";
+        QTRY_VERIFY_WITH_TIMEOUT(SpokenWhole().size() == 1, kEngineMs);
+    }
+
+    // With the voice off, nothing is made and no server started; Ctrl+M
+    // turns it on, and then it speaks, what to find too.
+    void speakZeroStartsNoServer()
+    {
+        if (!HasSpeechd())
+            QSKIP("Qt TextToSpeech's speech-dispatcher plugin is not installed");
+        SKIP_SLOW_SPEECHD();
+        QVERIFY2(SpeechServerPid() == 0, "a speech-dispatcher runs already");
+        FormFixture f({}, "[Settings]\nSpeak=0\nShowLetters=1\nShowPictures=0\n");
+        TextToSpeechVoice voice({QStringLiteral("speechd")}, QStringLiteral("en"));
+        bool chosen = false;
+        connect(&voice, &TextToSpeechVoice::EngineChosen, this, [&] { chosen = true; });
+        f.SetSpeech(&voice);
+        f.Activate();
+        voice.Start();
+        f.ClickSquare(f.WrongSquare());
+        QTest::qWait(1500);
+        QVERIFY(!chosen);
+        QVERIFY(speechLog.isEmpty());
+        QCOMPARE(SpeechServerPid(), 0);
+        FormFixture::PressKey(f.form.get(), Qt::Key_M, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(SpokenWhole().size() == 2, kEngineMs);
+        QVERIFY(chosen);
+        QVERIFY(SpeechServerPid() > 0);
+        QCOMPARE(SpokenWhole().first(), QStringLiteral("Voice on"));
     }
 
     // Without an audio server the engine reports an error: the game plays

@@ -55,8 +55,8 @@ private slots:
             }
         }
         // 9 kinds of 25 items and 4 of the 34 colour names, 3 events each, the
-        // language and 4 messages.
-        QCOMPARE(sentences, (9 * 25 + 4 * 34) * 3 + 5);
+        // language and 5 messages (a new best score's news among them).
+        QCOMPARE(sentences, (9 * 25 + 4 * 34) * 3 + 6);
     }
 };
 

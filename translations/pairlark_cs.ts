@@ -1765,6 +1765,11 @@ Rekord už bohužel nepřekonáš!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Hurá, našly se proužky %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Popros dospělého, ať ti pomůže napsat tvoje jméno.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2344,6 +2349,16 @@ Rekord už bohužel nepřekonáš!</translation>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 ukáže hru na celé obrazovce a další F11 vrátí její okno; hra roste spolu se svým oknem. Ctrl+M vypne hlas i zvuky a znovu je zapne.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Hlas</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Hlas říká, co najít, pojmenuje špatné políčko, když je odkryto poprvé, pochválí každý nález a oznámí konec hry. Kliknutí na panel pod „Najdi:“ nebo Ctrl+R řekne znovu, co najít. Ctrl+M hlas vypne a znovu zapne a hra si tuto volbu pamatuje.</translation>
     </message>
 </context>
 <context>

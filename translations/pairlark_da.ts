@@ -1765,6 +1765,11 @@ Sorry, but you cannot beat the best score!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Du fandt striberne %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Bed en voksen om at hjælpe dig med at skrive dit navn.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2343,6 +2348,16 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 viser spillet på hele skærmen, og F11 igen giver dets vindue tilbage; spillet vokser med sit vindue. Ctrl+M slår stemmen og lydene fra og til igen.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Stemme</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>En stemme siger, hvad der skal findes, nævner et forkert felt første gang, det vendes, roser hvert fund og fortæller, når spillet er slut. Et klik på panelet under “Find:” eller Ctrl+R siger igen, hvad der skal findes. Ctrl+M slår stemmen fra og til igen, og spillet husker valget.</translation>
     </message>
 </context>
 <context>

@@ -1765,6 +1765,11 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Du hast die Streifen %1 gefunden!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Bitte einen Erwachsenen, dir beim Schreiben deines Namens zu helfen.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2343,6 +2348,16 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 zeigt das Spiel auf dem ganzen Bildschirm, und noch einmal F11 holt sein Fenster zurück; das Spiel wächst mit seinem Fenster. Strg+M schaltet die Stimme und die Töne aus und wieder ein.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Eine Stimme sagt, was zu finden ist, nennt ein falsches Feld, wenn es zum ersten Mal aufgedeckt wird, lobt jeden Fund und sagt das Ende eines Spiels an. Ein Klick auf das Feld unter „Finde:“ oder Strg+R sagt noch einmal, was zu finden ist. Strg+M schaltet die Stimme aus und wieder ein, und das Spiel merkt sich diese Wahl.</translation>
     </message>
 </context>
 <context>

@@ -1765,6 +1765,11 @@ Sorry, but you cannot beat the best score!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>¡Has encontrado las rayas %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Pide a un adulto que te ayude a escribir tu nombre.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2343,6 +2348,16 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 muestra el juego en toda la pantalla y otra vez F11 devuelve su ventana; el juego crece con su ventana. Ctrl+M apaga la voz y los sonidos, y los vuelve a encender.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Una voz dice qué hay que buscar, nombra una casilla equivocada la primera vez que se destapa, felicita cada acierto y anuncia el final de la partida. Un clic en el panel bajo «Busca:», o Ctrl+R, vuelve a decir qué hay que buscar. Ctrl+M apaga la voz y la vuelve a encender, y el juego recuerda esa elección.</translation>
     </message>
 </context>
 <context>

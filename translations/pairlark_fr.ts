@@ -1765,6 +1765,11 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Tu as trouvé les rayures %1&#xa0;!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Demande à un grand de t’aider à écrire ton prénom.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2343,6 +2348,16 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 affiche le jeu sur tout l&apos;écran, et F11 encore une fois rend sa fenêtre ; le jeu grandit avec sa fenêtre. Ctrl+M coupe la voix et les sons, puis les remet.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Une voix dit quoi trouver, nomme une case fausse la première fois qu’elle est découverte, félicite chaque trouvaille et annonce la fin d’une partie. Un clic sur le panneau sous « Trouve : », ou Ctrl+R, redit quoi trouver. Ctrl+M coupe la voix et la remet, et le jeu garde ce choix.</translation>
     </message>
 </context>
 <context>

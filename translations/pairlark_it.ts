@@ -1765,6 +1765,11 @@ Peccato, non puoi più battere il record!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Hai trovato le righe %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Chiedi a un adulto di aiutarti a scrivere il tuo nome.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2343,6 +2348,16 @@ Peccato, non puoi più battere il record!</translation>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 mostra il gioco su tutto lo schermo e un altro F11 riporta la sua finestra; il gioco cresce con la sua finestra. Ctrl+M spegne la voce e i suoni, e li riaccende.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Una voce dice che cosa trovare, nomina una casella sbagliata la prima volta che viene scoperta, loda ogni scoperta e annuncia la fine di una partita. Un clic sul pannello sotto «Trova:», o Ctrl+R, ripete che cosa trovare. Ctrl+M spegne la voce e la riaccende, e il gioco ricorda questa scelta.</translation>
     </message>
 </context>
 <context>

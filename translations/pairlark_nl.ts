@@ -1765,6 +1765,11 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Je hebt de strepen %1 gevonden!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Vraag een grote mens om je te helpen je naam te typen.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2343,6 +2348,16 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 toont het spel op het hele scherm, en nog eens F11 brengt het venster terug; het spel groeit mee met zijn venster. Ctrl+M zet de stem en de geluiden uit en weer aan.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Stem</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Een stem zegt wat je moet zoeken, noemt een verkeerd vakje de eerste keer dat het wordt omgedraaid, prijst elke vondst en vertelt wanneer het spel uit is. Een klik op het paneel onder ‘Zoek:’, of Ctrl+R, zegt nog eens wat je moet zoeken. Ctrl+M zet de stem uit en weer aan, en het spel onthoudt die keuze.</translation>
     </message>
 </context>
 <context>

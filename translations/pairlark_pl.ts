@@ -1765,6 +1765,11 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Udało ci się znaleźć paski %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Poproś dorosłego, żeby pomógł ci wpisać twoje imię.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2344,6 +2349,16 @@ Szkoda, rekordu nie da się już pobić!</translation>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 pokazuje grę na całym ekranie, a ponowne F11 przywraca jej okno; gra rośnie razem ze swoim oknem. Ctrl+M wyłącza głos i dźwięki, i włącza je z powrotem.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Głos</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Głos mówi, co znaleźć, nazywa złe pole, gdy zostanie odkryte po raz pierwszy, chwali każde znalezienie i ogłasza koniec gry. Kliknięcie panelu pod „Znajdź:” albo Ctrl+R mówi jeszcze raz, co znaleźć. Ctrl+M wyłącza i z powrotem włącza głos, a gra zapamiętuje ten wybór.</translation>
     </message>
 </context>
 <context>

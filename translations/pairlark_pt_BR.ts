@@ -1765,6 +1765,11 @@ Que pena, não dá mais para bater o recorde!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Você achou as listras %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Peça a um adulto para ajudar você a escrever o seu nome.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2343,6 +2348,16 @@ Que pena, não dá mais para bater o recorde!</translation>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 mostra o jogo na tela inteira, e F11 de novo traz a janela de volta; o jogo cresce com a sua janela. Ctrl+M desliga a voz e os sons, e liga de novo.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Uma voz diz o que achar, fala o nome de um quadrado errado na primeira vez que ele é descoberto, elogia cada acerto e avisa o fim do jogo. Um clique no painel abaixo de “Ache:”, ou Ctrl+R, diz de novo o que achar. Ctrl+M desliga a voz e a liga de novo, e o jogo guarda essa escolha.</translation>
     </message>
 </context>
 <context>

@@ -1765,6 +1765,11 @@ Sorry, but you cannot beat the best score!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Ура! Нашлись полоски %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Попроси взрослого помочь тебе написать твоё имя.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2344,6 +2349,16 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 показывает игру на весь экран, а ещё одно нажатие F11 возвращает её окно; игра растёт вместе со своим окном. Ctrl+M выключает голос и звуки и включает их снова.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Голос говорит, что найти, называет неверную клетку, когда её открывают впервые, хвалит за каждую находку и сообщает о конце игры. Щелчок по панели под «Найди:» или Ctrl+R повторяет, что найти. Ctrl+M выключает и снова включает голос, и игра запоминает этот выбор.</translation>
     </message>
 </context>
 <context>

@@ -1765,6 +1765,11 @@ Maalesef rekoru artık kıramazsın!</translation>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Aferin, %1 çizgileri buldun!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Adını yazmak için bir büyüğünden yardım iste.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2342,6 +2347,16 @@ Maalesef rekoru artık kıramazsın!</translation>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 oyunu bütün ekranda gösterir, yeniden F11 penceresini geri getirir; oyun penceresiyle birlikte büyür. Ctrl+M konuşan sesi ve oyun seslerini kapatır, sonra yeniden açar.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Bir ses neyin bulunacağını söyler, yanlış bir kareyi ilk açılışında adıyla söyler, her bulunanı över ve oyunun bittiğini bildirir. “Bul:” altındaki panele bir tıklama ya da Ctrl+R, neyin bulunacağını yeniden söyler. Ctrl+M sesi kapatır ve yeniden açar; oyun bu seçimi hatırlar.</translation>
     </message>
 </context>
 <context>

@@ -1765,6 +1765,11 @@ Sorry, but you cannot beat the best score!</source>
         <comment>uncovered, the one to find: a hatched colour; %1 as &apos;on red&apos;</comment>
         <translation>Чудово! Знайшлися смужки %1!</translation>
     </message>
+    <message>
+        <source>Ask a grown-up to help you type your name.</source>
+        <comment>said as the box for the name of a new best score opens; the player is a child who may not read or write yet</comment>
+        <translation>Попроси дорослого допомогти тобі написати твоє ім’я.</translation>
+    </message>
 </context>
 <context>
     <name>pairlark::AccessibleNames</name>
@@ -2344,6 +2349,16 @@ Sorry, but you cannot beat the best score!</source>
     <message>
         <source>F11 shows the game on the whole screen, and F11 again brings its window back; the game grows with its window. Ctrl+M turns the voice and the sounds off, and on again.</source>
         <translation>F11 показує гру на весь екран, а ще одне натискання F11 повертає її вікно; гра росте разом зі своїм вікном. Ctrl+M вимикає голос і звуки та вмикає їх знову.</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <comment>a heading of the help window</comment>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
+        <translation>Голос каже, що знайти, називає неправильну клітинку, коли її відкривають уперше, хвалить за кожну знахідку й повідомляє про кінець гри. Клацання по панелі під «Знайди:» або Ctrl+R повторює, що знайти. Ctrl+M вимикає й знову вмикає голос, і гра запам’ятовує цей вибір.</translation>
     </message>
 </context>
 <context>
