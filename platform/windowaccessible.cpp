@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -68,12 +70,55 @@ std::function<void(QWidget*, const QString&)>& AnnounceHook()
 
 void SetWidgetAnnounceHook(std::function<void(QWidget*, const QString&)> hook) { AnnounceHook() = std::move(hook); }
 
+std::function<void(QAccessibleEvent*)>& EventHook()
+{
+    static std::function<void(QAccessibleEvent*)> hook;
+    return hook;
+}
+
+void SetScreenReaderEventHook(std::function<void(QAccessibleEvent*)> hook) { EventHook() = std::move(hook); }
+
+void TellScreenReaders(QAccessibleEvent* e)
+{
+    if (EventHook())
+        EventHook()(e);
+    else
+        QAccessible::updateAccessibility(e);
+}
+
+namespace {
+// Takes the news back from the widget's description once it loses the focus.
+class NewsKeeper : public QObject {
+public:
+    explicit NewsKeeper(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            static_cast<QWidget*>(watched)->setAccessibleDescription(QString());
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+}  // namespace
+
 void AnnounceOnWidget(QWidget* w, const QString& text)
 {
     if (AnnounceHook())
         AnnounceHook()(w, text);
+    if (!w->hasFocus())
+        return;
+    if (w->accessibleDescription().isEmpty())
+        new NewsKeeper(w);
     w->setAccessibleDescription(text);
-    w->setAccessibleDescription(QString());
+    // A new interface is a new object to screen readers: Orca takes its focus
+    // for news and reads it, where it ignores a focus event of the object it
+    // already has as its focus.
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent focus(w, QAccessible::Focus);
+    TellScreenReaders(&focus);
 }
 
 QString SpokenButtonText(const QString& text)
