@@ -412,6 +412,8 @@ TGridAccessible* TableOf(QWidget* grid)
 
 void SetGridEventHook(std::function<void(QAccessibleEvent*)> hook) { Hook() = std::move(hook); }
 
+bool GridNewsListened() { return Listened(); }
+
 void InstallGridAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(&Factory), true);

@@ -60,6 +60,10 @@ void AfterGridNews(QWidget* grid, QObject* context, std::function<void()> then);
 void SetGridNewsSpacing(int ms);
 void FlushGridNews(QWidget* grid);
 
+// Whether what the grids tell is heard: a screen reader listens, or a
+// test's hook (below) is set.
+bool GridNewsListened();
+
 // Seam for tests: every event the grids send goes to `hook` instead of Qt's
 // bridge (which drops them while no screen reader listens); empty: to Qt.
 void SetGridEventHook(std::function<void(QAccessibleEvent*)> hook);

@@ -18,6 +18,7 @@
 #include "pixels.h"
 #include "platform/colordialog.h"
 #include "platform/drawgrid.h"
+#include "platform/gridaccessible.h"
 #include "platform/image.h"
 #include "platform/messagebox.h"
 #include "platform/popupmenu.h"
@@ -595,6 +596,32 @@ private slots:
         QTest::keyClick(d.grdPalette, Qt::Key_Down);
         QCOMPARE(f.opened.size(), size_t(2));
         QCOMPARE(f.opened[1].at, d.grdPalette->mapToGlobal(at));
+    }
+
+    // While a screen reader listens, the item a key moves to says that a
+    // menu comes (the item focused anew, "Menu." its description), and the
+    // menu opens only after that.
+    void aScreenReaderHearsTheMenuComeBeforeItOpens()
+    {
+        GameSettings s;
+        SetContent(s, "C");
+        DialogFixture f(s);
+        f.Show();
+        TdlgSetup& d = *f.dlg;
+        d.activateWindow();
+        d.grdPalette->setFocus();
+        QTRY_VERIFY(d.grdPalette->hasFocus());
+        QStringList told;
+        SetGridEventHook([&](QAccessibleEvent* e) {
+            if (e->type() == QAccessible::Focus && e->object() == d.grdPalette)
+                told << e->accessibleInterface()->text(QAccessible::Description) + QStringLiteral(" (menus open: ")
+                            + QString::number(f.opened.size()) + QLatin1Char(')');
+        });
+        QTest::keyClick(d.grdPalette, Qt::Key_Right);
+        QTRY_COMPARE(f.opened.size(), size_t(1));
+        SetGridEventHook({});
+        QCOMPARE(told.value(told.size() - 1), QStringLiteral("Menu. (menus open: 0)"));
+        QCOMPARE(d.puColor->accessibleName(), d.grdPalette->AccessibleCellName(1, 0));
     }
 
     // Page Up and Page Down tell a screen reader a spin box's new value, as

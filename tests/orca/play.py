@@ -111,7 +111,8 @@ def setup(speech, check):
     said = speech.wait(mark, lambda s: "Color" in s, "the palette's menu")
     time.sleep(TICK)
     said = " | ".join(speech.since(mark))
-    check(True, f"an arrow key on the palette opens its menu: {said!r}")
+    check(re.search(r"([a-z][^|]*)\. \| Menu\. \| Color\.\.\.", said),
+          f"an arrow key on the palette says the item, a menu, and its first entry: {said!r}")
     key("Escape")
     time.sleep(TICK)
 
