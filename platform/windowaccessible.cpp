@@ -17,7 +17,7 @@ namespace {
 // accessibility event (Qt's AT-SPI bridge turns active only once the event
 // loop runs).
 constexpr char kKindProperty[] = "pairlarkAccessible";
-enum class Kind { Frame = 1, Hidden };
+enum class Kind { Frame = 1, Hidden, StatusBar };
 
 class HiddenWidget : public QAccessibleWidget {
 public:
@@ -38,6 +38,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     switch (Kind(w->property(kKindProperty).toInt())) {
     case Kind::Frame: return w->isWindow() ? new QAccessibleWidget(w, QAccessible::Window) : nullptr;
     case Kind::Hidden: return new HiddenWidget(w);
+    case Kind::StatusBar: return new QAccessibleWidget(w, QAccessible::StatusBar);
     }
     return nullptr;
 }
@@ -59,6 +60,8 @@ void Mark(QWidget* w, Kind kind)
 void MarkAsFrame(QWidget* window) { Mark(window, Kind::Frame); }
 
 void HideFromScreenReaders(QWidget* w) { Mark(w, Kind::Hidden); }
+
+void MarkAsStatusBar(QWidget* w) { Mark(w, Kind::StatusBar); }
 
 namespace {
 std::function<void(QWidget*, const QString&)>& AnnounceHook()

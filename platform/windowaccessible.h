@@ -16,6 +16,12 @@ namespace pairlark {
 // readers (Qt gives a bare QWidget the role of a filler).
 void MarkAsFrame(QWidget* window);
 
+// A container of a window's counters is its status bar to screen readers:
+// Orca says a window's status bar on request (Orca+KP_Enter twice), from
+// wherever the focus is. For a widget of the program's own class (a
+// TGroupBox, groupbox.h), marked before its first accessibility event.
+void MarkAsStatusBar(QWidget* w);
+
 // Keeps a widget out of what screen readers present, as ARIA's aria-hidden
 // does: for decoration, and for a caption whose words another object
 // already says (Orca's flat review would read them twice). Not for a

@@ -11,7 +11,6 @@ import re
 import signal
 import subprocess
 import sys
-import os
 import time
 
 import pyatspi
@@ -190,9 +189,6 @@ def main():
 
         said = speech.wait(start, lambda s: re.search(r"\b(covered|found)\b", s), "a square's name")
         check(True, f"entering the board names the square: {said!r}")
-        if os.environ.get("PLAY_SETUP_ONLY"):
-            setup(speech, check)
-            return
 
         # Where Am I (the keypad's Enter): the square's place once, and the
         # item to find.
@@ -202,6 +198,15 @@ def main():
         said = speech.wait(mark, lambda s: f"Find: {target()}" in s, "the item to find in Where Am I")
         places = re.findall(r"\brow\b", said)
         check(len(places) == 1, f"Where Am I names the square once and the item to find: {said!r}")
+
+        # Orca's status bar (Orca+KP_Enter twice): the counters, the tries
+        # among them, from the board.
+        mark = speech.mark()
+        subprocess.run(["xdotool", "keydown", "Insert", "key", "--delay", "100", "KP_Enter", "KP_Enter",
+                        "keyup", "Insert"], check=True)
+        said = speech.wait(mark, lambda s: "Tries: 0" in s, "the tries in the status bar")
+        check("Found: 0" in said, f"Orca+KP_Enter twice tells the counters, the tries among them: {said!r}")
+        time.sleep(TICK)
 
         # Flat review, line by line (the keypad's Page Up: the next line):
         # each counter once, with its value.
