@@ -428,6 +428,8 @@ void TdlgSetup::grdPaletteClick()
     AfterGridNews(grdPalette, this, [this, at] {
         if (isVisible() && grdPalette->hasFocus())
             PopupMenu(*puColor, at);
+        // Back on the item, Where Am I does not say "Menu." again.
+        ForgetGridNews(grdPalette);
     });
 }
 

@@ -464,6 +464,12 @@ void AfterGridNews(QWidget* grid, QObject* context, std::function<void()> then)
 
 void SetGridNewsSpacing(int ms) { Spacing() = ms; }
 
+void ForgetGridNews(QWidget* grid)
+{
+    if (TGridAccessible* t = TableOf(grid))
+        t->ForgetNews();
+}
+
 void FlushGridNews(QWidget* grid)
 {
     if (TGridAccessible* t = TableOf(grid))

@@ -55,6 +55,9 @@ void AnnounceOnGrid(QWidget* grid, const QString& text);
 // does not cut it off. Where nothing waits, it is queued to `context` as a
 // call of its own (Qt::QueuedConnection).
 void AfterGridNews(QWidget* grid, QObject* context, std::function<void()> then);
+// Takes back, unsaid, the news the cells hold as their descriptions (news
+// that was for a moment, such as a menu opening).
+void ForgetGridNews(QWidget* grid);
 // Seams for tests: the spacing in milliseconds (0: every telling at once),
 // and telling the news waiting now.
 void SetGridNewsSpacing(int ms);

@@ -621,6 +621,12 @@ private slots:
         QTRY_COMPARE(f.opened.size(), size_t(1));
         SetGridEventHook({});
         QCOMPARE(told.value(told.size() - 1), QStringLiteral("Menu. (menus open: 0)"));
+        // Closed again, the item no longer says it.
+        QVERIFY(!QAccessible::queryAccessibleInterface(d.grdPalette)
+                     ->tableInterface()
+                     ->cellAt(0, 1)
+                     ->text(QAccessible::Description)
+                     .contains(QStringLiteral("Menu.")));
         QCOMPARE(d.puColor->accessibleName(), d.grdPalette->AccessibleCellName(1, 0));
     }
 
