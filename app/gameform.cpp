@@ -25,6 +25,7 @@
 #include "drawing/glyphs.h"
 #include "model/accessiblenames.h"
 #include "model/spokenprompts.h"
+#include "platform/groupbox.h"
 #include "platform/label.h"
 #include "platform/messagebox.h"
 #include "platform/palette.h"
@@ -151,8 +152,11 @@ TGameForm::TGameForm(QWidget* parent, const FileLocations& files) : QWidget(pare
     HideFromScreenReaders(imgTarget);
     HideFromScreenReaders(bvlTarget);
 
-    grpScore = new QGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Score"), this);
+    grpScore = new TGroupBox(QCoreApplication::translate("pairlark::TGameForm", "Score"), this);
     grpScore->setGeometry(448, 88, 137, 89);
+    // The counters on request, wherever the focus is (Orca+KP_Enter twice).
+    MarkAsStatusBar(grpScore);
+    grpScore->setAccessibleName(grpScore->title());
     lblFoundCaption = MakeLabel(grpScore, QCoreApplication::translate("pairlark::TGameForm", "Found:"), {4, 17, 80, 16},
                                 Qt::AlignRight);
     lblFound = MakeLabel(grpScore, QStringLiteral("0"), {98, 17, 7, 16}, Qt::AlignLeft, true, kBlue);

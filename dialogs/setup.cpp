@@ -28,6 +28,7 @@
 #include "model/accessiblenames.h"
 #include "platform/checkbox.h"
 #include "platform/drawgrid.h"
+#include "platform/gridaccessible.h"
 #include "platform/image.h"
 #include "platform/messagebox.h"
 #include "platform/palette.h"
@@ -414,7 +415,22 @@ void TdlgSetup::grdPaletteClick()
     const QString item = grdPalette->AccessibleCellName(col, row);
     puColor->setTitle(item);
     puColor->setAccessibleName(item);
-    PopupMenu(*puColor, at);
+    if (!GridNewsListened()) {
+        PopupMenu(*puColor, at);
+        return;
+    }
+    // Orca 43 hears of a popup menu only its item: Qt 6.4 leaves a popup out
+    // of its parent's children, and Orca reads no menu above an item whose
+    // parent does not list it. The square says first that a menu comes, and
+    // the menu opens once that is told.
+    AnnounceOnGrid(grdPalette, QCoreApplication::translate("pairlark::TdlgSetup", "Menu.",
+                                                           "told on a palette item just before its menu opens"));
+    AfterGridNews(grdPalette, this, [this, at] {
+        if (isVisible() && grdPalette->hasFocus())
+            PopupMenu(*puColor, at);
+        // Back on the item, Where Am I does not say "Menu." again.
+        ForgetGridNews(grdPalette);
+    });
 }
 
 void TdlgSetup::EditSwatchColor(int col, int row)

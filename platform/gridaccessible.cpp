@@ -412,6 +412,8 @@ TGridAccessible* TableOf(QWidget* grid)
 
 void SetGridEventHook(std::function<void(QAccessibleEvent*)> hook) { Hook() = std::move(hook); }
 
+bool GridNewsListened() { return Listened(); }
+
 void InstallGridAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(&Factory), true);
@@ -461,6 +463,12 @@ void AfterGridNews(QWidget* grid, QObject* context, std::function<void()> then)
 }
 
 void SetGridNewsSpacing(int ms) { Spacing() = ms; }
+
+void ForgetGridNews(QWidget* grid)
+{
+    if (TGridAccessible* t = TableOf(grid))
+        t->ForgetNews();
+}
 
 void FlushGridNews(QWidget* grid)
 {

@@ -55,10 +55,17 @@ void AnnounceOnGrid(QWidget* grid, const QString& text);
 // does not cut it off. Where nothing waits, it is queued to `context` as a
 // call of its own (Qt::QueuedConnection).
 void AfterGridNews(QWidget* grid, QObject* context, std::function<void()> then);
+// Takes back, unsaid, the news the cells hold as their descriptions (news
+// that was for a moment, such as a menu opening).
+void ForgetGridNews(QWidget* grid);
 // Seams for tests: the spacing in milliseconds (0: every telling at once),
 // and telling the news waiting now.
 void SetGridNewsSpacing(int ms);
 void FlushGridNews(QWidget* grid);
+
+// Whether what the grids tell is heard: a screen reader listens, or a
+// test's hook (below) is set.
+bool GridNewsListened();
 
 // Seam for tests: every event the grids send goes to `hook` instead of Qt's
 // bridge (which drops them while no screen reader listens); empty: to Qt.

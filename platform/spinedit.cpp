@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/spinedit.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -25,10 +26,12 @@ void TSpinEdit::keyPressEvent(QKeyEvent* e)
         const int before = value();
         stepBy(e->key() == Qt::Key_PageUp ? 1 : -1);
         e->accept();
-        // Orca takes Page Up and Page Down in a text for moves of its caret
-        // and says nothing of the new value: told on the spin box.
-        if (value() != before)
-            AnnounceOnWidget(this, text());
+        // QAbstractSpinBox tells screen readers of the new value from its
+        // own key handler, not from stepBy: told here as it does for Up.
+        if (value() != before) {
+            QAccessibleValueChangeEvent changed(this, value());
+            TellScreenReaders(&changed);
+        }
         return;
     }
     QSpinBox::keyPressEvent(e);

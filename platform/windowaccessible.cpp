@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -15,7 +17,7 @@ namespace {
 // accessibility event (Qt's AT-SPI bridge turns active only once the event
 // loop runs).
 constexpr char kKindProperty[] = "pairlarkAccessible";
-enum class Kind { Frame = 1, Hidden };
+enum class Kind { Frame = 1, Hidden, StatusBar };
 
 class HiddenWidget : public QAccessibleWidget {
 public:
@@ -36,6 +38,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     switch (Kind(w->property(kKindProperty).toInt())) {
     case Kind::Frame: return w->isWindow() ? new QAccessibleWidget(w, QAccessible::Window) : nullptr;
     case Kind::Hidden: return new HiddenWidget(w);
+    case Kind::StatusBar: return new QAccessibleWidget(w, QAccessible::StatusBar);
     }
     return nullptr;
 }
@@ -58,6 +61,8 @@ void MarkAsFrame(QWidget* window) { Mark(window, Kind::Frame); }
 
 void HideFromScreenReaders(QWidget* w) { Mark(w, Kind::Hidden); }
 
+void MarkAsStatusBar(QWidget* w) { Mark(w, Kind::StatusBar); }
+
 namespace {
 std::function<void(QWidget*, const QString&)>& AnnounceHook()
 {
@@ -68,12 +73,55 @@ std::function<void(QWidget*, const QString&)>& AnnounceHook()
 
 void SetWidgetAnnounceHook(std::function<void(QWidget*, const QString&)> hook) { AnnounceHook() = std::move(hook); }
 
+std::function<void(QAccessibleEvent*)>& EventHook()
+{
+    static std::function<void(QAccessibleEvent*)> hook;
+    return hook;
+}
+
+void SetScreenReaderEventHook(std::function<void(QAccessibleEvent*)> hook) { EventHook() = std::move(hook); }
+
+void TellScreenReaders(QAccessibleEvent* e)
+{
+    if (EventHook())
+        EventHook()(e);
+    else
+        QAccessible::updateAccessibility(e);
+}
+
+namespace {
+// Takes the news back from the widget's description once it loses the focus.
+class NewsKeeper : public QObject {
+public:
+    explicit NewsKeeper(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            static_cast<QWidget*>(watched)->setAccessibleDescription(QString());
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+}  // namespace
+
 void AnnounceOnWidget(QWidget* w, const QString& text)
 {
     if (AnnounceHook())
         AnnounceHook()(w, text);
+    if (!w->hasFocus())
+        return;
+    if (w->accessibleDescription().isEmpty())
+        new NewsKeeper(w);
     w->setAccessibleDescription(text);
-    w->setAccessibleDescription(QString());
+    // A new interface is a new object to screen readers: Orca takes its focus
+    // for news and reads it, where it ignores a focus event of the object it
+    // already has as its focus.
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent focus(w, QAccessible::Focus);
+    TellScreenReaders(&focus);
 }
 
 QString SpokenButtonText(const QString& text)

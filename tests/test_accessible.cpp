@@ -306,6 +306,24 @@ private slots:
         QVERIFY(NameOf(f.findBox()) != before);
     }
 
+    // The counters' box is the window's status bar, which Orca says on
+    // request from wherever the focus is (Orca+KP_Enter twice): the tries
+    // among what it holds, with their captions.
+    void theCountersAreTheWindowsStatusBar()
+    {
+        FormFixture f;
+        f.Activate();
+        QAccessibleInterface* box = Of(f.scoreBox());
+        QCOMPARE(box->role(), QAccessible::StatusBar);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Score"));
+        f.ClickSquare(f.board().TargetCell);
+        QStringList held;
+        for (int i = 0; i < box->childCount(); ++i)
+            if (!box->child(i)->state().invisible)
+                held << box->child(i)->text(QAccessible::Name);
+        QVERIFY2(held.contains(QStringLiteral("Tries: 1")), qPrintable(held.join(QLatin1Char('|'))));
+    }
+
     void countersCarryTheirCaptions()
     {
         FormFixture f({}, "[Scores]\nScore9=12\n");

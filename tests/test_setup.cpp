@@ -18,6 +18,7 @@
 #include "pixels.h"
 #include "platform/colordialog.h"
 #include "platform/drawgrid.h"
+#include "platform/gridaccessible.h"
 #include "platform/image.h"
 #include "platform/messagebox.h"
 #include "platform/popupmenu.h"
@@ -86,6 +87,20 @@ QStringList Told(QWidget* w, const std::function<void()>& act)
     });
     act();
     SetWidgetAnnounceHook({});
+    return told;
+}
+
+// The values a spin box tells screen readers of while `act` runs, as
+// QAccessibleValueChangeEvent (what Orca speaks of a focused spin box).
+QList<int> ValuesTold(QWidget* w, const std::function<void()>& act)
+{
+    QList<int> told;
+    SetScreenReaderEventHook([&](QAccessibleEvent* e) {
+        if (e->type() == QAccessible::ValueChanged && e->object() == w)
+            told << static_cast<QAccessibleValueChangeEvent*>(e)->value().toInt();
+    });
+    act();
+    SetScreenReaderEventHook({});
     return told;
 }
 
@@ -583,19 +598,66 @@ private slots:
         QCOMPARE(f.opened[1].at, d.grdPalette->mapToGlobal(at));
     }
 
-    // Page Up and Page Down step the spin boxes, and a screen reader hears
-    // the new value (as a description of the focused box).
-    void pageKeysTellTheSpinBoxsNewValue()
+    // While a screen reader listens, the item a key moves to says that a
+    // menu comes (the item focused anew, "Menu." its description), and the
+    // menu opens only after that.
+    void aScreenReaderHearsTheMenuComeBeforeItOpens()
     {
+        GameSettings s;
+        SetContent(s, "C");
+        DialogFixture f(s);
+        f.Show();
+        TdlgSetup& d = *f.dlg;
+        d.activateWindow();
+        d.grdPalette->setFocus();
+        QTRY_VERIFY(d.grdPalette->hasFocus());
+        QStringList told;
+        SetGridEventHook([&](QAccessibleEvent* e) {
+            if (e->type() == QAccessible::Focus && e->object() == d.grdPalette)
+                told << e->accessibleInterface()->text(QAccessible::Description) + QStringLiteral(" (menus open: ")
+                            + QString::number(f.opened.size()) + QLatin1Char(')');
+        });
+        QTest::keyClick(d.grdPalette, Qt::Key_Right);
+        QTRY_COMPARE(f.opened.size(), size_t(1));
+        SetGridEventHook({});
+        QCOMPARE(told.value(told.size() - 1), QStringLiteral("Menu. (menus open: 0)"));
+        // Closed again, the item no longer says it.
+        QVERIFY(!QAccessible::queryAccessibleInterface(d.grdPalette)
+                     ->tableInterface()
+                     ->cellAt(0, 1)
+                     ->text(QAccessible::Description)
+                     .contains(QStringLiteral("Menu.")));
+        QCOMPARE(d.puColor->accessibleName(), d.grdPalette->AccessibleCellName(1, 0));
+    }
+
+    // Page Up and Page Down tell a screen reader a spin box's new value, as
+    // Qt's spin box does for Up and Down; a key at the end of the range
+    // changes nothing and tells nothing.
+    void everyStepTellsTheSpinBoxsNewValue_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("value");
+        QTest::newRow("Page Up") << 3 << int(Qt::Key_PageUp) << 4;
+        QTest::newRow("Page Down") << 3 << int(Qt::Key_PageDown) << 2;
+        QTest::newRow("Page Up at the top") << 5 << int(Qt::Key_PageUp) << 5;
+        QTest::newRow("Page Down at the bottom") << 2 << int(Qt::Key_PageDown) << 2;
+    }
+    void everyStepTellsTheSpinBoxsNewValue()
+    {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, value);
         DialogFixture f;
         f.Show();
         TdlgSetup& d = *f.dlg;
-        d.seColumns->setFocus();
-        const int start = d.seColumns->value();
-        const QStringList told =
-            Told(d.seColumns, [&] { QTest::keyClick(d.seColumns, start < 5 ? Qt::Key_PageUp : Qt::Key_PageDown); });
-        QVERIFY(d.seColumns->value() != start);
-        QCOMPARE(told.value(0), QString::number(d.seColumns->value()));
+        for (TSpinEdit* se : {d.seColumns, d.seRows}) {
+            se->setFocus();
+            se->setValue(start);
+            const QList<int> told = ValuesTold(se, [&] { QTest::keyClick(se, Qt::Key(key)); });
+            QCOMPARE(se->value(), value);
+            QCOMPARE(told, value == start ? QList<int>() : QList<int>{value});
+        }
     }
 
     // A check box that turns others with it says so after its own state.
@@ -616,6 +678,38 @@ private slots:
         // Nothing besides: nothing more is said.
         told = Told(d.cbNumbers, [&] { d.cbNumbers->click(); });
         QVERIFY(told.isEmpty());
+    }
+
+    // What a check box turned with another has a screen reader say comes as
+    // a focus event of the focused box, made a new object, whose description
+    // says it; the description goes again when the box loses the focus.
+    void aBoxTurnedWithAnotherIsToldAsANewFocus()
+    {
+        GameSettings s;
+        SetContent(s, "CP");
+        DialogFixture f(s);
+        f.Show();
+        TdlgSetup& d = *f.dlg;
+        d.activateWindow();
+        d.cbLetters->setFocus();
+        QTRY_VERIFY(d.cbLetters->hasFocus());
+        const QAccessible::Id before = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(d.cbLetters));
+        QStringList focused;
+        QAccessible::Id id = 0;
+        SetScreenReaderEventHook([&](QAccessibleEvent* e) {
+            if (e->type() == QAccessible::Focus && e->object() == d.cbLetters) {
+                focused << e->accessibleInterface()->text(QAccessible::Description);
+                id = QAccessible::uniqueId(e->accessibleInterface());
+            }
+        });
+        d.cbLetters->click();
+        SetScreenReaderEventHook({});
+        QVERIFY(d.cbLetters->isChecked() && !d.cbPictures->isChecked());
+        QCOMPARE(focused, QStringList{QStringLiteral("Pictures: off.")});
+        QVERIFY(id != before);
+        d.cbNumbers->setFocus();
+        QTRY_VERIFY(d.cbNumbers->hasFocus());
+        QCOMPARE(d.cbLetters->accessibleDescription(), QString());
     }
 
     // Space opens the menu on the current item, Ctrl with an arrow only

@@ -2550,5 +2550,10 @@ Rekord už bohužel nepřekonáš!</translation>
         <comment>a check box turned too</comment>
         <translation>%1: vypnuto.</translation>
     </message>
+    <message>
+        <source>Menu.</source>
+        <comment>told on a palette item just before its menu opens</comment>
+        <translation>Nabídka.</translation>
+    </message>
 </context>
 </TS>

@@ -2549,5 +2549,10 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <comment>a check box turned too</comment>
         <translation>%1: aus.</translation>
     </message>
+    <message>
+        <source>Menu.</source>
+        <comment>told on a palette item just before its menu opens</comment>
+        <translation>Menü.</translation>
+    </message>
 </context>
 </TS>

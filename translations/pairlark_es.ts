@@ -2549,5 +2549,10 @@ Sorry, but you cannot beat the best score!</source>
         <comment>a check box turned too</comment>
         <translation>%1: desactivado.</translation>
     </message>
+    <message>
+        <source>Menu.</source>
+        <comment>told on a palette item just before its menu opens</comment>
+        <translation>Menú.</translation>
+    </message>
 </context>
 </TS>

@@ -2549,5 +2549,10 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
         <comment>a check box turned too</comment>
         <translation>%1&#xa0;: désactivé.</translation>
     </message>
+    <message>
+        <source>Menu.</source>
+        <comment>told on a palette item just before its menu opens</comment>
+        <translation>Menu.</translation>
+    </message>
 </context>
 </TS>

@@ -2549,5 +2549,10 @@ Peccato, non puoi più battere il record!</translation>
         <comment>a check box turned too</comment>
         <translation>%1: spento.</translation>
     </message>
+    <message>
+        <source>Menu.</source>
+        <comment>told on a palette item just before its menu opens</comment>
+        <translation>Menu.</translation>
+    </message>
 </context>
 </TS>

@@ -2550,5 +2550,10 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <comment>a check box turned too</comment>
         <translation>%1: wyłączone.</translation>
     </message>
+    <message>
+        <source>Menu.</source>
+        <comment>told on a palette item just before its menu opens</comment>
+        <translation>Menu.</translation>
+    </message>
 </context>
 </TS>

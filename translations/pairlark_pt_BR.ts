@@ -2549,5 +2549,10 @@ Que pena, não dá mais para bater o recorde!</translation>
         <comment>a check box turned too</comment>
         <translation>%1: desligado.</translation>
     </message>
+    <message>
+        <source>Menu.</source>
+        <comment>told on a palette item just before its menu opens</comment>
+        <translation>Menu.</translation>
+    </message>
 </context>
 </TS>

@@ -2548,5 +2548,10 @@ Maalesef rekoru artık kıramazsın!</translation>
         <comment>a check box turned too</comment>
         <translation>%1: kapalı.</translation>
     </message>
+    <message>
+        <source>Menu.</source>
+        <comment>told on a palette item just before its menu opens</comment>
+        <translation>Menü.</translation>
+    </message>
 </context>
 </TS>

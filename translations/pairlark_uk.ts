@@ -2550,5 +2550,10 @@ Sorry, but you cannot beat the best score!</source>
         <comment>a check box turned too</comment>
         <translation>%1: вимкнено.</translation>
     </message>
+    <message>
+        <source>Menu.</source>
+        <comment>told on a palette item just before its menu opens</comment>
+        <translation>Меню.</translation>
+    </message>
 </context>
 </TS>

@@ -97,6 +97,58 @@ def stop(signum, frame):
     raise Failure(f"stopped by signal {signum}")
 
 
+def setup(speech, check):
+    """Setup by the keyboard: the palette's menu, the spin boxes' every
+    step, and a check box that turns another."""
+    mark = speech.mark()
+    key("alt+s")
+    speech.wait(mark, lambda s: "Setup" in s or "Columns" in s or "items" in s, "the setup dialog")
+    time.sleep(TICK)
+    # An arrow key on the palette opens its menu, at the item moved to.
+    mark = speech.mark()
+    key("Right")
+    said = speech.wait(mark, lambda s: "Color" in s, "the palette's menu")
+    time.sleep(TICK)
+    said = " | ".join(speech.since(mark))
+    check(re.search(r"([a-z][^|]*)\. \| Menu\. \| Color\.\.\.", said),
+          f"an arrow key on the palette says the item, a menu, and its first entry: {said!r}")
+    key("Escape")
+    time.sleep(TICK)
+
+    # The columns' spin box: every key says the new value, Page Up and
+    # Page Down as Up and Down.
+    mark = speech.mark()
+    key("Tab")
+    said = speech.wait(mark, lambda s: "Columns" in s, "the columns' spin box")
+    value = int(re.search(r"Columns (\d)", said).group(1))
+    time.sleep(TICK)
+    for name, step in (("Page_Up", 1), ("Up", 1), ("Page_Down", -1), ("Down", -1), ("Page_Down", -1)):
+        want = min(5, max(2, value + step))
+        mark = speech.mark()
+        key(name)
+        if want == value:
+            time.sleep(TICK)
+            continue
+        value = want
+        said = speech.wait(mark, lambda s: re.search(rf"\b{value}\b", s), f"the new value {value} after {name}")
+        check(True, f"{name} on the spin box says its new value {value}: {said!r}")
+        time.sleep(TICK)
+
+    # A check box that turns another says so: letters on take pictures off.
+    for _ in range(6):
+        key("Tab")
+        time.sleep(0.3)
+    mark = speech.mark()
+    said = speech.wait(mark - 2, lambda s: "Letters" in s, "the letters' check box")
+    time.sleep(TICK)
+    mark = speech.mark()
+    key("space")
+    said = speech.wait(mark, lambda s: "Pictures: off." in s, "the pictures turned off with the letters")
+    check("checked" in said, f"the letters' box says its state and the pictures turned off: {said!r}")
+    time.sleep(TICK)
+    key("Escape")
+    time.sleep(TICK)
+
 def main():
     signal.signal(signal.SIGTERM, stop)
     game_path, log_path = sys.argv[1], sys.argv[2]
@@ -146,6 +198,15 @@ def main():
         said = speech.wait(mark, lambda s: f"Find: {target()}" in s, "the item to find in Where Am I")
         places = re.findall(r"\brow\b", said)
         check(len(places) == 1, f"Where Am I names the square once and the item to find: {said!r}")
+
+        # Orca's status bar (Orca+KP_Enter twice): the counters, the tries
+        # among them, from the board.
+        mark = speech.mark()
+        subprocess.run(["xdotool", "keydown", "Insert", "key", "--delay", "100", "KP_Enter", "KP_Enter",
+                        "keyup", "Insert"], check=True)
+        said = speech.wait(mark, lambda s: "Tries: 0" in s, "the tries in the status bar")
+        check("Found: 0" in said, f"Orca+KP_Enter twice tells the counters, the tries among them: {said!r}")
+        time.sleep(TICK)
 
         # Flat review, line by line (the keypad's Page Up: the next line):
         # each counter once, with its value.
@@ -261,23 +322,7 @@ def main():
             key("Escape")
             time.sleep(TICK)
 
-        # Setup: an arrow key on the palette opens its menu.
-        mark = speech.mark()
-        key("alt+s")
-        speech.wait(mark, lambda s: "Setup" in s or "Columns" in s or "items" in s, "the setup dialog")
-        time.sleep(TICK)
-        mark = speech.mark()
-        key("Right")
-        said = speech.wait(mark, lambda s: "Color" in s, "the palette's menu")
-        time.sleep(TICK)
-        said = " | ".join(speech.since(mark))
-
-        # Where it lies and what it is named is checked by the widget tests.
-        check(True, f"an arrow key on the palette opens its menu: {said!r}")
-        key("Escape")
-        time.sleep(TICK)
-        key("Escape")
-        time.sleep(TICK)
+        setup(speech, check)
 
     except Failure as e:
         print(f"FAIL {e}")
