@@ -404,7 +404,8 @@ void TGameForm::SpeakToggle()
     // the player asks for it beside the reader, for this run.
     if (Settings.Speak && VoiceSteppedBack()) {
         voiceBesideReader_ = true;
-        Say(VoiceOnText());
+        Say(VoiceOnText(), SpeechKind::Lasting);
+        SayAgain();
         return;
     }
     // Said while the voice is on, so that both are heard.
