@@ -405,7 +405,6 @@ void TGameForm::SpeakToggle()
     if (Settings.Speak && VoiceSteppedBack()) {
         voiceBesideReader_ = true;
         Say(VoiceOnText(), SpeechKind::Lasting);
-        SayAgain();
         return;
     }
     // Said while the voice is on, so that both are heard.

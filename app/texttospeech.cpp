@@ -110,15 +110,14 @@ public:
     {
         // A speech server of its own would otherwise read on to the end
         // of its sentence after the game has gone.
-        if (engine_ && engine_->state() == QTextToSpeech::Speaking) {
+        if (engine_ && engine_->state() == QTextToSpeech::Speaking)
             engine_->stop();
-            // Qt 6.4's Flite plugin hands its stopped audio sink to a thread
-            // of its own to delete; the engine deleted at once ends that
-            // thread under it, and the sink's deletion crashes. A moment
-            // lets the plugin's thread finish with it first.
-            if (chosen_ == QLatin1String("flite"))
-                QThread::msleep(kFliteSinkSettleMs);
-        }
+        // Qt 6.4's Flite plugin hands each audio sink it is done with (at a
+        // sentence's end, or stopped) to a thread of its own to delete; the
+        // engine deleted at once ends that thread under it, and the sink's
+        // deletion crashes. A moment lets the plugin's thread finish first.
+        if (engine_ && chosen_ == QLatin1String("flite"))
+            QThread::msleep(kFliteSinkSettleMs);
     }
 
     // Sentences may be spoken from now on; the engine is made for the first.

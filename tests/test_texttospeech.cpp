@@ -27,10 +27,10 @@ void KeepSpeechLog(QtMsgType type, const QMessageLogContext& context, const QStr
 }
 
 // Making speech-dispatcher's engine has Qt's plugin read its thousands of
-// voices: about a second, minutes under AddressSanitizer, where the tests
-// that make one are skipped.
+// voices: about a second, minutes under AddressSanitizer or
+// ThreadSanitizer, where the tests that make one are skipped.
 constexpr int kEngineMs = 60000;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kSpeechdTooSlow = true;
 #else
 constexpr bool kSpeechdTooSlow = false;
@@ -38,7 +38,7 @@ constexpr bool kSpeechdTooSlow = false;
 #define SKIP_SLOW_SPEECHD()                                                                                            \
     do {                                                                                                               \
         if (kSpeechdTooSlow)                                                                                           \
-            QSKIP("making speech-dispatcher's engine takes minutes under AddressSanitizer");                           \
+            QSKIP("making speech-dispatcher's engine takes minutes under a sanitizer");                                \
     } while (false)
 
 // The sentences the log shows begun and ended whole ("say", "Speaking",
