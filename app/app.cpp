@@ -72,8 +72,8 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     // otherwise be loaded before the player sees anything.
     TextToSpeechVoice voice(PreferredSpeechEngines(), SpokenLanguage());
     form.SetSpeech(&voice);
-    // speech-dispatcher's engine takes over a second to make (Qt's plugin
-    // lists all its voices first), and the first prompt waits for it. With
+    // speech-dispatcher's engine takes some 0.2 s to make, 0.4 s where it
+    // starts the server, and the first prompt waits for it. With
     // a processor of its own the voice's thread makes it at once, for the
     // first game's prompt, beside the first frame; with one processor it
     // would take turns with the first screen, so it waits for its last

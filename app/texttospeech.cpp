@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/texttospeech.h"
 
+#include "app/speechdispatcher.h"
+
 #include <QDeadlineTimer>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -110,8 +112,8 @@ public:
     {
         // A speech server of its own would otherwise read on to the end
         // of its sentence after the game has gone.
-        if (engine_ && engine_->state() == QTextToSpeech::Speaking)
-            engine_->stop();
+        if (HasEngine() && EngineNow() == QTextToSpeech::Speaking)
+            EngineStop();
         // Qt 6.4's Flite plugin hands each audio sink it is done with (at a
         // sentence's end, or stopped) to a thread of its own to delete; the
         // engine deleted at once ends that thread under it, and the sink's
@@ -162,6 +164,11 @@ private:
         const QStringList installed = QTextToSpeech::availableEngines();
         const QStringList candidates = chosen_.isEmpty() ? engines_ : QStringList{chosen_};
         for (const QString& name : candidates) {
+            if (name == QLatin1String("speechd")) {
+                if (MakeSpeechd())
+                    return true;
+                continue;
+            }
             if (!installed.contains(name))
                 continue;
             auto* e = new QTextToSpeech(name, this);
@@ -186,10 +193,7 @@ private:
                 if (e == engine_)
                     EngineState(s);
             });
-            if (chosen_.isEmpty()) {
-                chosen_ = name;
-                emit EngineChosen(name, e->voice().name());
-            }
+            Chosen(name, e->voice().name());
             return true;
         }
         if (chosen_.isEmpty()) {
@@ -200,10 +204,54 @@ private:
         return false;
     }
 
+    // speech-dispatcher through libspeechd rather than Qt's plugin: see
+    // app/speechdispatcher.h.
+    bool MakeSpeechd()
+    {
+        auto* e = new TSpeechDispatcher(language_, this);
+        if (e->State() == QTextToSpeech::Error) {
+            qCDebug(lcSpeech) << "engine speechd cannot start:" << e->ErrorString();
+            delete e;
+            return false;
+        }
+        if (!e->HasVoice()) {
+            qCDebug(lcSpeech) << "engine speechd has no voice for" << language_;
+            delete e;
+            return false;
+        }
+        speechd_ = e;
+        qCDebug(lcSpeech).noquote() << "engine speechd voice" << e->VoiceName() << "locale" << e->LanguageTag();
+        connect(e, &TSpeechDispatcher::StateChanged, this, [this, e](QTextToSpeech::State s) {
+            if (e == speechd_)
+                EngineState(s);
+        });
+        Chosen(QStringLiteral("speechd"), e->VoiceName());
+        return true;
+    }
+
+    void Chosen(const QString& name, const QString& voice)
+    {
+        if (chosen_.isEmpty()) {
+            chosen_ = name;
+            emit EngineChosen(name, voice);
+        }
+    }
+
+    bool HasEngine() const { return engine_ || speechd_; }
+    QTextToSpeech::State EngineNow() const { return engine_ ? engine_->state() : speechd_->State(); }
+    QString EngineError() const { return engine_ ? engine_->errorString() : speechd_->ErrorString(); }
+    void EngineStop()
+    {
+        if (engine_)
+            engine_->stop();
+        else if (speechd_)
+            speechd_->Stop();
+    }
+
     void EngineState(QTextToSpeech::State s)
     {
         qCDebug(lcSpeech).noquote() << "state" << StateName(s)
-                                    << (s == QTextToSpeech::Error ? engine_->errorString() : QString());
+                                    << (s == QTextToSpeech::Error ? EngineError() : QString());
         emit StateChanged(StateName(s));
         if (s == QTextToSpeech::Speaking) {
             speaking_ = busy_;
@@ -250,16 +298,13 @@ private:
     // plugin shares one synthesiser): it is only stopped.
     void ResetEngine()
     {
-        if (!engine_)
-            return;
-        if (chosen_ != QLatin1String("speechd")) {
-            if (engine_->state() == QTextToSpeech::Speaking)
-                engine_->stop();
-            return;
+        if (speechd_) {
+            speechd_->disconnect(this);
+            speechd_->deleteLater();
+            speechd_ = nullptr;
+        } else if (engine_ && engine_->state() == QTextToSpeech::Speaking) {
+            engine_->stop();
         }
-        engine_->disconnect(this);
-        engine_->deleteLater();
-        engine_ = nullptr;
     }
 
     // The engine's own say() would cut off a sentence being spoken, also
@@ -268,7 +313,7 @@ private:
     {
         if (!begun_ || silent_ || busy_ || (lasting_.empty() && prompt_.isEmpty()))
             return;
-        if (!engine_ && !Make()) {
+        if (!HasEngine() && !Make()) {
             // Its server is gone for now: the sentence is given up, and the
             // next one tries again.
             if (!lasting_.empty())
@@ -277,7 +322,7 @@ private:
                 prompt_.clear();
             return;
         }
-        if (engine_->state() == QTextToSpeech::Speaking)
+        if (EngineNow() == QTextToSpeech::Speaking)
             return;
         if (!lasting_.empty()) {
             current_ = lasting_.front();
@@ -288,14 +333,17 @@ private:
         qCDebug(lcSpeech).noquote() << "say" << current_.text;
         busy_ = true;
         startWatch_.start();
-        engine_->say(current_.retried && chosen_ != QLatin1String("speechd") ? RetriedText(current_.text)
-                                                                             : current_.text);
+        if (speechd_)
+            speechd_->Say(current_.text);
+        else
+            engine_->say(current_.retried ? RetriedText(current_.text) : current_.text);
     }
 
     QStringList engines_;
     QString language_;
-    QString chosen_;  // the engine that speaks, once found
-    QTextToSpeech* engine_ = nullptr;
+    QString chosen_;                   // the engine that speaks, once found
+    QTextToSpeech* engine_ = nullptr;  // Flite, or any other of Qt TextToSpeech's
+    TSpeechDispatcher* speechd_ = nullptr;
     std::deque<Sentence> lasting_;
     QString prompt_;
     SpeechKind promptKind_ = SpeechKind::Prompt;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The voice of the game through Qt TextToSpeech, on a thread of its own:
+// The voice of the game, on a thread of its own: speech-dispatcher through
+// libspeechd (app/speechdispatcher.h), else a Qt TextToSpeech engine;
 // making an engine can take seconds (speech-dispatcher is started on first
 // use), and none of that may hold up the board.
 
@@ -18,8 +19,9 @@ class SpeechEngineHost;
 class TextToSpeechVoice : public QObject, public Speech {
     Q_OBJECT
 public:
-    // engines: the Qt TextToSpeech engines to try, in order, among those
-    // installed; the first that has a voice for `language` speaks.
+    // engines: the engines to try, in order ("speechd": speech-dispatcher;
+    // any other: the Qt TextToSpeech engine of that name, where installed);
+    // the first that has a voice for `language` speaks.
     explicit TextToSpeechVoice(const QStringList& engines, const QString& language, QObject* parent = nullptr);
     ~TextToSpeechVoice() override;
 

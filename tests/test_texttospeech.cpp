@@ -2,6 +2,7 @@
 // The game's voice on a real engine (Flite): run by speech_engine.sh, which
 // gives it a PulseAudio server with a null sink, or none at all.
 #include <QLocalServer>
+#include <QStandardPaths>
 #include <QTextToSpeech>
 #include <QtTest>
 #include <signal.h>
@@ -77,7 +78,13 @@ qint64 SpeechServerPid()
     return pid > 0 && ::kill(pid_t(pid), 0) == 0 ? pid : 0;
 }
 
-bool HasSpeechd() { return QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")); }
+// The game speaks to speech-dispatcher through libspeechd, not Qt's plugin.
+bool HasSpeechd() { return !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty(); }
+
+bool HasEngine(const QString& engine)
+{
+    return engine == QLatin1String("speechd") ? HasSpeechd() : QTextToSpeech::availableEngines().contains(engine);
+}
 
 }  // namespace
 
@@ -147,8 +154,8 @@ private slots:
     void aBriskGameHearsEveryPraise()
     {
         QFETCH(QString, engine);
-        if (!QTextToSpeech::availableEngines().contains(engine))
-            QSKIP("this Qt TextToSpeech engine is not installed");
+        if (!HasEngine(engine))
+            QSKIP("this speech engine is not installed");
         if (engine == QLatin1String("speechd"))
             SKIP_SLOW_SPEECHD();
         FormFixture f({}, "[Settings]\nShowLetters=1\nShowPictures=0\n[Scores]\nScore9=9\n");
@@ -175,6 +182,10 @@ private slots:
         QCOMPARE(heardPraise, praise);
         QVERIFY2(whole.indexOf(QStringLiteral("All done!")) > whole.indexOf(praise.last()),
                  qPrintable(whole.join(QLatin1Char('|'))));
+        // One voice every time: espeak-ng's American English for "en".
+        if (engine == QLatin1String("speechd"))
+            QVERIFY2(speechLog.contains(QStringLiteral("engine speechd voice English (America) locale en-US")),
+                     qPrintable(speechLog.filter(QStringLiteral("engine")).join(QLatin1Char('|'))));
         qInfo().noquote() << engine << "heard whole:" << whole.size() << "of"
                           << speechLog.filter(QRegularExpression(QStringLiteral("^say "))).size() << "begun";
     }
@@ -266,7 +277,7 @@ private slots:
     // as long as it was told, and the engine ends once the server goes.
     void aSpeechServerThatNeverAnswersDoesNotHoldTheEnd()
     {
-        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+        if (!HasSpeechd())
             QSKIP("Qt TextToSpeech's speech-dispatcher plugin is not installed");
         QTemporaryDir dir;
         auto* deaf = new QLocalServer;
