@@ -69,12 +69,19 @@ std::optional<QLocale> VoiceLocale(QList<QLocale> offered, const QString& langua
     return std::nullopt;
 }
 
-// A sentence Flite failed, to say once more. Qt 6.4's Flite plugin gives
-// up a sentence when its audio output takes nothing of a piece of sound it
-// writes ("Audio streaming error"), the same sentences each time, by how it
-// cuts them into pieces; pauses before and after the words cut them
-// otherwise (of the sentences lost once, some two in three are heard then).
+// A sentence Flite failed, to say again. Qt 6.4.2's Flite plugin hands its
+// QAudioSink each piece of sound Flite makes and gives the sentence up
+// ("Audio streaming error") when a write takes nothing: also when the piece
+// is empty, as the last one is for every sentence whose sound is a whole
+// number of Flite's 320-sample pieces (with the awb voice "Find the
+// banana.", "You found the cat!": about one in four, on any audio output).
+// Said a little faster, 0.6 % a try, the sound is a few samples shorter and
+// ends otherwise: all such sentences of the game's are heard at the first
+// retry. Pauses at both ends help where the audio output was only late.
 QString RetriedText(const QString& sentence) { return QStringLiteral(", %1 ,").arg(sentence); }
+constexpr double kRetriedRateStep = 0.01;  // Qt's rate: Flite's stretch 1 - 0.0057
+constexpr int kFliteTries = 3;
+constexpr int kServerTries = 2;
 
 // The first voice by name of those for the locale itself: engines list them
 // in an order of their own, which may change from start to start.
@@ -132,7 +139,7 @@ public:
     void Offer(const QString& sentence, SpeechKind kind)
     {
         switch (kind) {
-        case SpeechKind::Lasting: lasting_.push_back({sentence, false}); break;
+        case SpeechKind::Lasting: lasting_.push_back({sentence, 0}); break;
         case SpeechKind::Prompt:
             prompt_ = sentence;
             promptKind_ = kind;
@@ -154,7 +161,7 @@ signals:
 private:
     struct Sentence {
         QString text;
-        bool retried;
+        int tries;  // made before this one
     };
 
     // The first of the engines that speaks the language, or none (silent);
@@ -262,8 +269,8 @@ private:
         if (s == QTextToSpeech::Error) {
             // Said once more; speech-dispatcher's on a connection made anew:
             // its server may have gone, and a new one takes its place.
-            if (busy_ && !current_.retried)
-                lasting_.push_front({current_.text, true});
+            if (busy_ && current_.tries + 1 < (speechd_ ? kServerTries : kFliteTries))
+                lasting_.push_front({current_.text, current_.tries + 1});
             ResetEngine();
             EndSentence(kAfterErrorMs);
             return;
@@ -328,15 +335,17 @@ private:
             current_ = lasting_.front();
             lasting_.pop_front();
         } else {
-            current_ = {std::exchange(prompt_, QString()), false};
+            current_ = {std::exchange(prompt_, QString()), 0};
         }
         qCDebug(lcSpeech).noquote() << "say" << current_.text;
         busy_ = true;
         startWatch_.start();
         if (speechd_)
             speechd_->Say(current_.text);
-        else
-            engine_->say(current_.retried ? RetriedText(current_.text) : current_.text);
+        else {
+            engine_->setRate(kRetriedRateStep * current_.tries);
+            engine_->say(current_.tries > 0 ? RetriedText(current_.text) : current_.text);
+        }
     }
 
     QStringList engines_;

@@ -27,20 +27,8 @@ void KeepSpeechLog(QtMsgType type, const QMessageLogContext& context, const QStr
     previousHandler(type, context, message);
 }
 
-// Making speech-dispatcher's engine has Qt's plugin read its thousands of
-// voices: about a second, minutes under AddressSanitizer or
-// ThreadSanitizer, where the tests that make one are skipped.
+// Under a sanitizer an engine and its server take longer to start.
 constexpr int kEngineMs = 60000;
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSpeechdTooSlow = true;
-#else
-constexpr bool kSpeechdTooSlow = false;
-#endif
-#define SKIP_SLOW_SPEECHD()                                                                                            \
-    do {                                                                                                               \
-        if (kSpeechdTooSlow)                                                                                           \
-            QSKIP("making speech-dispatcher's engine takes minutes under a sanitizer");                                \
-    } while (false)
 
 // The sentences the log shows begun and ended whole ("say", "Speaking",
 // then "Ready"), in order.
@@ -156,8 +144,6 @@ private slots:
         QFETCH(QString, engine);
         if (!HasEngine(engine))
             QSKIP("this speech engine is not installed");
-        if (engine == QLatin1String("speechd"))
-            SKIP_SLOW_SPEECHD();
         FormFixture f({}, "[Settings]\nShowLetters=1\nShowPictures=0\n[Scores]\nScore9=9\n");
         TextToSpeechVoice voice({engine}, QStringLiteral("en"));
         f.SetSpeech(&voice);
@@ -195,8 +181,7 @@ private slots:
     void aSpeechServerKilledMidGameSpeaksAgain()
     {
         if (!HasSpeechd())
-            QSKIP("Qt TextToSpeech's speech-dispatcher plugin is not installed");
-        SKIP_SLOW_SPEECHD();
+            QSKIP("speech-dispatcher is not installed");
         FormFixture f({}, "[Settings]\nShowLetters=1\nShowPictures=0\n");
         TextToSpeechVoice voice({QStringLiteral("speechd")}, QStringLiteral("en"));
         f.SetSpeech(&voice);
@@ -231,8 +216,7 @@ private slots:
     void speakZeroStartsNoServer()
     {
         if (!HasSpeechd())
-            QSKIP("Qt TextToSpeech's speech-dispatcher plugin is not installed");
-        SKIP_SLOW_SPEECHD();
+            QSKIP("speech-dispatcher is not installed");
         QVERIFY2(SpeechServerPid() == 0, "a speech-dispatcher runs already");
         FormFixture f({}, "[Settings]\nSpeak=0\nShowLetters=1\nShowPictures=0\n");
         TextToSpeechVoice voice({QStringLiteral("speechd")}, QStringLiteral("en"));
@@ -278,7 +262,7 @@ private slots:
     void aSpeechServerThatNeverAnswersDoesNotHoldTheEnd()
     {
         if (!HasSpeechd())
-            QSKIP("Qt TextToSpeech's speech-dispatcher plugin is not installed");
+            QSKIP("speech-dispatcher is not installed");
         QTemporaryDir dir;
         auto* deaf = new QLocalServer;
         QVERIFY(deaf->listen(dir.filePath(QStringLiteral("speechd.sock"))));
