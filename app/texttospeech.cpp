@@ -267,8 +267,9 @@ private:
             return;
         }
         if (s == QTextToSpeech::Error) {
-            // Said once more; speech-dispatcher's on a connection made anew:
-            // its server may have gone, and a new one takes its place.
+            // Said again: Flite's twice more, each a step faster (see
+            // RetriedText); speech-dispatcher's once, on a connection made
+            // anew, as its server may have gone and a new one taken its place.
             if (busy_ && current_.tries + 1 < (speechd_ ? kServerTries : kFliteTries))
                 lasting_.push_front({current_.text, current_.tries + 1});
             ResetEngine();
