@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's voice on a real engine (Flite): run by speech_engine.sh, which
-// gives it a PulseAudio server with a null sink, or none at all.
+// The game's voice on a real engine (speech-dispatcher, Flite): run by
+// speech_engine.sh, which gives it a PulseAudio server with a null sink, or
+// none at all.
 #include <QLocalServer>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTextToSpeech>
 #include <QtTest>
@@ -16,15 +18,87 @@ using namespace pairlark::test;
 
 namespace {
 
-// What the speech category logs, as the player's report would show it.
+// What the speech category logs, as the player's report would show it, and
+// when (on `testClock`).
 QStringList speechLog;
+QList<qint64> speechTimes;
+QElapsedTimer testClock;
 QtMessageHandler previousHandler = nullptr;
 
 void KeepSpeechLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (context.category && QByteArray(context.category) == "pairlark.speech")
+    if (context.category && QByteArray(context.category) == "pairlark.speech") {
         speechLog << message;
+        speechTimes << testClock.elapsed();
+    }
     previousHandler(type, context, message);
+}
+
+void ClearSpeechLog()
+{
+    speechLog.clear();
+    speechTimes.clear();
+}
+
+// What reaches the null sink, recorded from its monitor by parec: when (on
+// `testClock`) each 10 ms of sound arrived, and whether it was heard (above 1 %
+// of full scale; the null sink's silence is zeros).
+class SinkMonitor {
+public:
+    SinkMonitor()
+    {
+        QObject::connect(&parec_, &QProcess::readyReadStandardOutput, [this] { Read(); });
+        parec_.start(QStringLiteral("parec"), {QStringLiteral("--device=silent.monitor"), QStringLiteral("--raw"),
+                                               QStringLiteral("--format=s16le"), QStringLiteral("--rate=16000"),
+                                               QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
+    }
+    ~SinkMonitor()
+    {
+        parec_.kill();
+        parec_.waitForFinished(5000);
+    }
+    bool Started() { return parec_.waitForStarted(5000); }
+    // Sound heard between from and to (a chunk arrives up to some 30 ms
+    // after it was played).
+    bool HeardBetween(qint64 from, qint64 to) const
+    {
+        return std::any_of(heard_.begin(), heard_.end(), [&](qint64 t) { return t > from && t <= to + 30; });
+    }
+
+private:
+    void Read()
+    {
+        pending_ += parec_.readAllStandardOutput();
+        constexpr qsizetype kChunk = 320;  // bytes: 10 ms
+        while (pending_.size() >= kChunk) {
+            const auto* samples = reinterpret_cast<const qint16*>(pending_.constData());
+            if (std::any_of(samples, samples + kChunk / 2, [](qint16 v) { return std::abs(int(v)) > 328; }))
+                heard_ << testClock.elapsed();
+            pending_.remove(0, kChunk);
+        }
+    }
+    QProcess parec_;
+    QByteArray pending_;
+    QList<qint64> heard_;
+};
+
+// When each sentence spoken whole was spoken: from the engine's "Speaking"
+// to its "Ready".
+QList<std::pair<qint64, qint64>> SpokenSpans(const QString& sentence)
+{
+    QList<std::pair<qint64, qint64>> spans;
+    for (qsizetype i = 0; i < speechLog.size(); ++i) {
+        if (speechLog[i] != QStringLiteral("say ") + sentence)
+            continue;
+        qint64 begun = -1;
+        for (qsizetype j = i + 1; j < speechLog.size() && !speechLog[j].startsWith(QStringLiteral("say ")); ++j) {
+            if (speechLog[j].startsWith(QStringLiteral("state Speaking")))
+                begun = speechTimes[j];
+            else if (speechLog[j].startsWith(QStringLiteral("state Ready")) && begun >= 0)
+                spans << std::pair{begun, speechTimes[j]};
+        }
+    }
+    return spans;
 }
 
 // Under a sanitizer an engine and its server take longer to start.
@@ -82,9 +156,10 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("pairlark.speech.debug=true"));
+        testClock.start();
         previousHandler = qInstallMessageHandler(KeepSpeechLog);
     }
-    void init() { speechLog.clear(); }
+    void init() { ClearSpeechLog(); }
 
     void aSentenceIsSpokenWhileTheGamePlaysOn()
     {
@@ -144,6 +219,8 @@ private slots:
         QFETCH(QString, engine);
         if (!HasEngine(engine))
             QSKIP("this speech engine is not installed");
+        SinkMonitor sink;
+        QVERIFY(sink.Started());
         FormFixture f({}, "[Settings]\nShowLetters=1\nShowPictures=0\n[Scores]\nScore9=9\n");
         TextToSpeechVoice voice({engine}, QStringLiteral("en"));
         f.SetSpeech(&voice);
@@ -168,6 +245,14 @@ private slots:
         QCOMPARE(heardPraise, praise);
         QVERIFY2(whole.indexOf(QStringLiteral("All done!")) > whole.indexOf(praise.last()),
                  qPrintable(whole.join(QLatin1Char('|'))));
+        // And each praise reached the sink as sound while it was spoken.
+        for (const QString& p : praise) {
+            const auto spans = SpokenSpans(p);
+            QVERIFY2(
+                std::any_of(spans.begin(), spans.end(),
+                            [&](const std::pair<qint64, qint64>& s) { return sink.HeardBetween(s.first, s.second); }),
+                qPrintable(p));
+        }
         // One voice every time: espeak-ng's American English for "en".
         if (engine == QLatin1String("speechd"))
             QVERIFY2(speechLog.contains(QStringLiteral("engine speechd voice English (America) locale en-US")),
@@ -193,7 +278,7 @@ private slots:
         ::kill(pid_t(pid), SIGKILL);
         QTRY_VERIFY_WITH_TIMEOUT(SpeechServerPid() != pid, 5000);
         // A child says it again: heard within the time a sentence is given.
-        speechLog.clear();
+        ClearSpeechLog();
         QTest::mouseClick(f.target(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(SpokenWhole().size() == 1, kEngineMs);
         QVERIFY(SpeechServerPid() > 0);
@@ -201,7 +286,7 @@ private slots:
         pid = SpeechServerPid();
         ::kill(pid_t(pid), SIGKILL);
         QTRY_VERIFY_WITH_TIMEOUT(SpeechServerPid() != pid, 5000);
-        speechLog.clear();
+        ClearSpeechLog();
         QElapsedTimer heard;
         heard.start();
         FormFixture::PressKey(f.form.get(), Qt::Key_R, Qt::ControlModifier);
