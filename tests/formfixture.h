@@ -139,6 +139,8 @@ public:
     {
         QMetaObject::invokeMethod(form.get(), std::move(call), Qt::QueuedConnection);
     }
+    // Deals from this generator instead of the script.
+    void SetRandomSource(RandomSource* r) { form->SetRandomSource(r); }
     void SetScreenWidth(int width)
     {
         form->ScreenWidth = [width] { return width; };
