@@ -48,5 +48,5 @@ for p in "${runs[@]}"; do wait "$p" || true; done
 runs=()
 echo "engine   items    board click   child                                 (seed ${SEED:-7})"
 for e in $engines; do
-  grep -E "^$e |FAIL|QWARN|QDEBUG" "$tmp/$e.out" || true
+  grep -E "^$e |^    |FAIL|QWARN|QDEBUG" "$tmp/$e.out" || true
 done

@@ -172,9 +172,8 @@ private slots:
         QTest::addColumn<int>("clickMs");
         QTest::addColumn<double>("forget");
         const auto row = [](const char* items, int size, int clickMs, double forget) {
-            const QByteArray tag = QByteArray(items) + ' ' + QByteArray::number(size) + 'x' +
-                                   QByteArray::number(size) + ' ' + QByteArray::number(clickMs) + "ms " +
-                                   (forget > 0 ? "fair" : "perfect");
+            const QByteArray tag = QByteArray(items) + ' ' + QByteArray::number(size) + 'x' + QByteArray::number(size)
+                                   + ' ' + QByteArray::number(clickMs) + "ms " + (forget > 0 ? "fair" : "perfect");
             QTest::newRow(tag.constData()) << QByteArray(items) << size << clickMs << forget;
         };
         for (const char* items : {"pictures", "letters"}) {
@@ -196,7 +195,8 @@ private slots:
         if (!QTextToSpeech::availableEngines().contains(engine))
             QSKIP("this Qt TextToSpeech engine is not installed");
         const QByteArray kinds = items == "letters" ? "ShowLetters=1\nShowPictures=0\n" : "";
-        const QByteArray dims = "Rows=" + QByteArray::number(size - 1) + "\nCols=" + QByteArray::number(size - 1) + "\n";
+        const QByteArray dims =
+            "Rows=" + QByteArray::number(size - 1) + "\nCols=" + QByteArray::number(size - 1) + "\n";
         // Best scores no game beats: no name box holds the end up.
         FormFixture f({}, "[Settings]\n" + kinds + dims + "[Scores]\nScore9=1\nScore25=1\n");
         const unsigned seed = unsigned(EnvDouble("SEED", 7));
@@ -260,24 +260,44 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(SpokenWhole().contains(QStringLiteral("All done!")), 60000);
         QTest::qWait(1000);
         rec.Stop();
-        const qint64 talk =
-            rec.TalkMs(first, last, EnvDouble("THRESHOLD", 100), int(EnvDouble("BRIDGE_MS", 200)));
+        const qint64 talk = rec.TalkMs(first, last, EnvDouble("THRESHOLD", 100), int(EnvDouble("BRIDGE_MS", 200)));
         const qint64 heardMs = (last - first) * 1000 / Recording::kRate;
         const QStringList whole = SpokenWhole();
         int praiseHeard = 0;
         for (const QString& p : praise)
             praiseHeard += whole.contains(p) ? 1 : 0;
-        // The sentences said up to the end of the game ("All done!"), not
-        // the next game's first prompt.
-        QStringList said = speechLog.filter(QRegularExpression(QStringLiteral("^say ")));
-        said = said.mid(0, said.indexOf(QStringLiteral("say All done!")) + 1);
-        const int named = int(said.filter(QRegularExpression(QStringLiteral("^say That is "))).size());
+        // The sentences the engine began up to the end of the game ("All
+        // done!"), not the next game's first prompt; a sentence said once
+        // more after the engine failed it counts once.
+        int said = 0, retried = 0, named = 0;
+        QString lastSaid;
+        bool failed = false;
+        for (const QString& m : speechLog) {
+            if (m.startsWith(QStringLiteral("state Error"))) {
+                failed = true;
+            } else if (m.startsWith(QStringLiteral("say "))) {
+                const QString sentence = m.mid(4);
+                if (failed && sentence == lastSaid) {
+                    ++retried;
+                } else {
+                    ++said;
+                    named += sentence.startsWith(QStringLiteral("That is ")) ? 1 : 0;
+                }
+                failed = false;
+                lastSaid = sentence;
+                if (sentence == QStringLiteral("All done!"))
+                    break;
+            }
+        }
         std::printf("%-8s %-8s %dx%d %4d ms %-7s clicks %3d  game %5.1f s  talk %5.1f s  share %3.0f %%  "
-                    "praise heard %2d/%2d  said %3d (named %2d of %2d new wrong squares)  whole %3d\n",
-                    qPrintable(engine), items.constData(), size, size, clickMs, forget > 0 ? "fair" : "perfect",
-                    clicks, double(played) / 1000.0, double(talk) / 1000.0,
-                    heardMs > 0 ? 100.0 * double(talk) / double(heardMs) : 0.0, praiseHeard, finds,
-                    int(said.size()), named, wrongFirstSeen, int(whole.size()));
+                    "praise heard %2d/%2d  said %3d (named %2d of %2d new wrong squares; %2d again)  whole %3d\n",
+                    qPrintable(engine), items.constData(), size, size, clickMs, forget > 0 ? "fair" : "perfect", clicks,
+                    double(played) / 1000.0, double(talk) / 1000.0,
+                    heardMs > 0 ? 100.0 * double(talk) / double(heardMs) : 0.0, praiseHeard, finds, said, named,
+                    wrongFirstSeen, retried, int(whole.size()));
+        if (qEnvironmentVariableIsSet("VOICE_LOG"))
+            for (const QString& m : speechLog)
+                std::printf("    %s\n", qPrintable(m));
         std::fflush(stdout);
         QCOMPARE(finds, squares);
     }
