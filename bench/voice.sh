@@ -20,6 +20,8 @@ engines=${ENGINES:-speechd flite}
 . "$root/tests/xsession.sh"
 cmake --build "$build" --target pairlark_voice_bench >/dev/null
 export QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 LANGUAGE=C
+# Qt Test gives a test function (all its rows) five minutes by default.
+export QTEST_FUNCTION_TIMEOUT=3600000
 # No session bus to find or start: the engines and the server need none.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 

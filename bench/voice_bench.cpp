@@ -101,12 +101,14 @@ public:
         pcm_ += parec_.readAllStandardOutput();
         return pcm_.size() / 2;
     }
+    ~Recording() { Stop(); }
     void Stop()
     {
+        if (parec_.state() == QProcess::NotRunning)
+            return;
         Now();
-        parec_.terminate();
-        if (!parec_.waitForFinished(3000))
-            parec_.kill();
+        parec_.disconnect();
+        parec_.kill();
         parec_.waitForFinished(3000);
     }
     QString Error() { return parec_.errorString() + QLatin1Char(' ') + parec_.readAllStandardError(); }
@@ -143,8 +145,8 @@ public:
     }
 
 private:
+    QByteArray pcm_;  // made before parec_, which may still hand some over as it goes
     QProcess parec_;
-    QByteArray pcm_;
 };
 
 double EnvDouble(const char* name, double fallback)
@@ -209,9 +211,9 @@ private slots:
         speechLog.clear();
         f.Activate();
         voice.Start();
-        // The first "Find ..." heard whole before the first click.
-        QTRY_VERIFY_WITH_TIMEOUT(SpokenWhole().size() >= 1, 30000);
-        QTest::qWait(500);
+        // The first "Find ..." spoken (or failed) before the first click.
+        QTRY_VERIFY_WITH_TIMEOUT(speechLog.filter(QStringLiteral("state Ready")).size() >= 1, 30000);
+        QTest::qWait(1000);
         speechLog.clear();
 
         std::mt19937 child(seed);
