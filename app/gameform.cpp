@@ -365,8 +365,12 @@ void TGameForm::SayAgain()
 
 void TGameForm::SayWrongSquare(int16_t cell)
 {
-    // Named once a game: a child who sees it again knows it, and a voice
-    // naming every wrong try talks over most of the game.
+    // Named once a game, and only where a child who cannot read yet would
+    // not know it by its look: a letter or a number. A picture or a colour
+    // tells itself, and a voice naming every wrong try talks over most of
+    // the game.
+    if (!Settings.Shown.Has(ItemKind::Letters) && !Settings.Shown.Has(ItemKind::Numbers))
+        return;
     if (!Settings.Speak || VoiceSteppedBack() || cell < 0 || cell >= kMaxItems || namedSquares_[size_t(cell)])
         return;
     namedSquares_[size_t(cell)] = true;

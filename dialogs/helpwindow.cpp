@@ -35,8 +35,9 @@ QString THelpWindow::HelpText(const QString& settingsFileName, const QString& pi
                        "and Esc closes it. Alt with the underlined letter of a button presses that button.")
                         .toHtmlEscaped()},
         {tr("Voice", "a heading of the help window"),
-         tr("A voice says what to find, names a wrong square the first time it is uncovered, praises each find and "
-            "tells the end of a game. A click on the panel under \"Find:\", or Ctrl+R, says again what to find. "
+         tr("A voice says what to find, praises each find and tells the end of a game. With letters or numbers on "
+            "the squares it also names a wrong square, the first time it is uncovered. A click on the panel under "
+            "\"Find:\", or Ctrl+R, says again what to find. "
             "Ctrl+M turns the voice off and on again, and the game keeps that choice.",
             "the help window's paragraph on the voice, for a parent; \"Find:\" as the panel's caption")
              .toHtmlEscaped()},

@@ -8,7 +8,7 @@ pkgs=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libfontconfig-dev
   qt6-speech-dev qt6-declarative-dev qt6-multimedia-dev
-  libspeechd-dev speech-dispatcher qt6-speech-flite-plugin flite pulseaudio
+  libspeechd-dev speech-dispatcher qt6-speech-flite-plugin flite pulseaudio pulseaudio-utils
   fonts-liberation fonts-noto-color-emoji
   clang libclang-rt-14-dev clang-format
   xvfb xauth imagemagick x11-utils xdotool dbus-x11

@@ -45,8 +45,10 @@ struct Shown {
 class FormFixture {
 public:
     // picturesDir: where the pictures are read from; empty: the generated set
-    // (PICTURES, given by the build).
-    explicit FormFixture(const QString& picturesDir = QString(), const QByteArray& settingsText = QByteArray())
+    // (PICTURES, given by the build). playerPictures: the family's own
+    // pictures' folder; empty: none.
+    explicit FormFixture(const QString& picturesDir = QString(), const QByteArray& settingsText = QByteArray(),
+                         const QString& playerPictures = QString())
     {
         oldCwd_ = QDir::currentPath();
         QDir::setCurrent(picturesDir.isEmpty() ? QStringLiteral(PICTURES) : picturesDir);
@@ -66,7 +68,7 @@ public:
             f.open(QIODevice::WriteOnly);
             f.write(settingsText);
         }
-        windows = CreateGameWindows(FileLocations{settingsFile, QString(), QString()});
+        windows = CreateGameWindows(FileLocations{settingsFile, QString(), playerPictures});
         form->SetRandomSource(&rng);
         SetScreenWidth(1024);
     }
@@ -139,6 +141,8 @@ public:
     {
         QMetaObject::invokeMethod(form.get(), std::move(call), Qt::QueuedConnection);
     }
+    // Deals from this generator instead of the script.
+    void SetRandomSource(RandomSource* r) { form->SetRandomSource(r); }
     void SetScreenWidth(int width)
     {
         form->ScreenWidth = [width] { return width; };

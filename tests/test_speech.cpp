@@ -31,19 +31,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("find");
-        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("wrong");  // empty: not named
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("next");
         const auto row = [](const char* name, const QByteArray& kinds, const char* find, const char* wrong,
                             const char* found, const char* next) {
             QTest::newRow(name) << "[Settings]\n" + kinds << find << wrong << found << next;
         };
-        row("pictures", "", "Find the strawberry.", "That is the apple.", "You found the strawberry!",
-            "Find the apple.");
-        row("pictures on colours", "ShowColors=1\n", "Find the strawberry on red.", "That is the apple on white.",
+        row("pictures", "", "Find the strawberry.", "", "You found the strawberry!", "Find the apple.");
+        row("pictures on colours", "ShowColors=1\n", "Find the strawberry on red.", "",
             "You found the strawberry on red!", "Find the apple on white.");
-        row("colours", "ShowColors=1\nShowPictures=0\n", "Find the red square.", "That is the white square.",
-            "You found the red square!", "Find the white square.");
+        row("colours", "ShowColors=1\nShowPictures=0\n", "Find the red square.", "", "You found the red square!",
+            "Find the white square.");
         row("letters", "ShowLetters=1\nShowPictures=0\n", "Find the letter C.", "That is the letter eigh.",
             "You found the letter C!", "Find the letter eigh.");
         row("numbers", "ShowNumbers=1\nShowPictures=0\n", "Find the number 2.", "That is the number 0.",
@@ -72,17 +71,61 @@ private slots:
         DealItemTwoFirst(f);
         f.Activate();
         QCOMPARE(voice.said, QStringList{find});
-        // The wrong square is named at once; its tick adds nothing.
+        // The wrong square is named at once, where it is named at all; its
+        // tick adds nothing.
+        const QStringList afterWrong = wrong.isEmpty() ? QStringList{find} : QStringList({find, wrong});
         f.ClickSquare(0);
-        QCOMPARE(voice.said, QStringList({find, wrong}));
+        QCOMPARE(voice.said, afterWrong);
         f.Tick();
         f.Tick();
-        QCOMPARE(voice.said.size(), 2);
+        QCOMPARE(voice.said, afterWrong);
         // The right one is told by the tick that finds it, not by the click.
         f.ClickSquare(2);
-        QCOMPARE(voice.said.size(), 2);
+        QCOMPARE(voice.said, afterWrong);
         f.Tick();
-        QCOMPARE(voice.said, QStringList({find, wrong, found, next}));
+        QCOMPARE(voice.said, afterWrong + QStringList({found, next}));
+    }
+
+    // A child who cannot read yet knows a picture or a colour by its look,
+    // the family's own pictures too, but not a letter or a number: a wrong
+    // square is named only where it shows letters or numbers.
+    void aWrongSquareIsNamedWhereItsLookDoesNotTellIt_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("ownPicture");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("pictures") << QByteArray() << false << QString();
+        QTest::newRow("own pictures") << QByteArray() << true << QString();
+        QTest::newRow("pictures on colours") << QByteArray("ShowColors=1\n") << false << QString();
+        QTest::newRow("colours") << QByteArray("ShowColors=1\nShowPictures=0\n") << false << QString();
+        QTest::newRow("letters") << QByteArray("ShowLetters=1\nShowPictures=0\n") << false
+                                 << "That is the letter eigh.";
+        QTest::newRow("numbers") << QByteArray("ShowNumbers=1\nShowPictures=0\n") << false << "That is the number 0.";
+        QTest::newRow("numbers on colours")
+            << QByteArray("ShowNumbers=1\nShowColors=1\nShowPictures=0\n") << false << "That is the number 0 on white.";
+    }
+    void aWrongSquareIsNamedWhereItsLookDoesNotTellIt()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, ownPicture);
+        QFETCH(QString, named);
+        QTemporaryDir family;
+        if (ownPicture) {  // item 0, on square 0
+            QImage grandma(30, 30, QImage::Format_RGB32);
+            grandma.fill(Qt::red);
+            QVERIFY(grandma.save(family.filePath(QStringLiteral("1 Grandma.png"))));
+        }
+        FormFixture f({}, "[Settings]\n" + settings, ownPicture ? family.path() : QString());
+        RecordingSpeech voice;
+        f.SetSpeech(&voice);
+        DealItemTwoFirst(f);
+        f.Activate();
+        f.ClickSquare(0);
+        if (ownPicture)  // what a screen reader is told still names it
+            QVERIFY2(f.SquareName(0, 0).contains(QStringLiteral("Grandma")), qPrintable(f.SquareName(0, 0)));
+        f.Tick();
+        QCOMPARE(voice.said.mid(1), named.isEmpty() ? QStringList() : QStringList{named});
+        QCOMPARE(f.board().TryCount, int16_t(1));
     }
 
     void theEndOfAGameSaysItsMessage()
@@ -107,7 +150,8 @@ private slots:
 
     void theStopRuleSaysItsMessage()
     {
-        FormFixture f({}, "[Settings]\nMustWin=1\n[Scores]\nScore9=9\n");  // cannot be beaten
+        // Letters: a wrong square is named.
+        FormFixture f({}, "[Settings]\nMustWin=1\nShowLetters=1\nShowPictures=0\n[Scores]\nScore9=9\n");
         RecordingSpeech voice;
         f.SetSpeech(&voice);
         DealItemTwoFirst(f);
@@ -120,7 +164,7 @@ private slots:
         QCOMPARE(f.shown[0].request.text,
                  QStringLiteral("Game stopped! \r\nSorry, but you cannot beat the best score!"));
         QCOMPARE(saidWhenShown,
-                 QStringList({QStringLiteral("Find the strawberry."), QStringLiteral("That is the apple."),
+                 QStringList({QStringLiteral("Find the letter C."), QStringLiteral("That is the letter eigh."),
                               QStringLiteral("Game stopped! Sorry, but you cannot beat the best score!")}));
         // And the new game's first item after it.
         QCOMPARE(voice.said.size(), 4);
@@ -131,7 +175,7 @@ private slots:
     // keeps the player's choice for the next start.
     void ctrlMTurnsTheVoiceOffAndOnAndTheFileKeepsIt()
     {
-        FormFixture f({}, "[Settings]\nRows=1\n");
+        FormFixture f({}, "[Settings]\nRows=1\nShowLetters=1\nShowPictures=0\n");
         RecordingSpeech voice;
         f.SetSpeech(&voice);
         f.Activate();
@@ -159,7 +203,7 @@ private slots:
     // until Ctrl+M asks for it; then it speaks as ever.
     void theVoiceStepsBackBesideAScreenReader()
     {
-        FormFixture f;
+        FormFixture f({}, "[Settings]\nShowNumbers=1\nShowPictures=0\n");
         RecordingSpeech voice;
         f.SetSpeech(&voice);
         f.SetScreenReaderActive(true);
@@ -218,7 +262,7 @@ private slots:
     // be replaced by a newer one; a wrong square's name gives way to both.
     void eachSentenceWaitsByItsKind()
     {
-        FormFixture f({}, "[Scores]\nScore9=9\n");
+        FormFixture f({}, "[Settings]\nShowLetters=1\nShowPictures=0\n[Scores]\nScore9=9\n");
         RecordingSpeech voice;
         f.SetSpeech(&voice);
         DealItemTwoFirst(f);
@@ -235,14 +279,15 @@ private slots:
             QVERIFY2(voice.kinds[i] == want, qPrintable(s));
         }
         QVERIFY(voice.said.contains(QStringLiteral("All done!")));
-        QVERIFY(voice.said.contains(QStringLiteral("You found the strawberry!")));
+        QVERIFY(voice.said.contains(QStringLiteral("You found the letter C!")));
+        QVERIFY(voice.said.contains(QStringLiteral("That is the letter eigh.")));
     }
 
     // A child sees a square again and knows it; the voice names each wrong
     // square the first time only, in each game.
     void aWrongSquareIsNamedOnceAGame()
     {
-        FormFixture f;
+        FormFixture f({}, "[Settings]\nShowLetters=1\nShowPictures=0\n");
         RecordingSpeech voice;
         f.SetSpeech(&voice);
         DealItemTwoFirst(f);
@@ -254,7 +299,7 @@ private slots:
             f.ClickSquare(0);  // covered again
         }
         QCOMPARE(voice.said,
-                 QStringList({QStringLiteral("Find the strawberry."), QStringLiteral("That is the apple.")}));
+                 QStringList({QStringLiteral("Find the letter C."), QStringLiteral("That is the letter eigh.")}));
         f.btnNewGame()->click();
         const qsizetype before = voice.said.size();
         f.ClickSquare(f.WrongSquare());

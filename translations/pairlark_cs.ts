@@ -2356,9 +2356,9 @@ Rekord už bohužel nepřekonáš!</translation>
         <translation>Hlas</translation>
     </message>
     <message>
-        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>Hlas říká, co najít, pojmenuje špatné políčko, když je odkryto poprvé, pochválí každý nález a oznámí konec hry. Kliknutí na panel pod „Najdi:“ nebo Ctrl+R řekne znovu, co najít. Ctrl+M hlas vypne a znovu zapne a hra si tuto volbu pamatuje.</translation>
+        <translation>Hlas říká, co najít, pochválí každý nález a oznámí konec hry. Když jsou na políčkách písmena nebo čísla, pojmenuje také špatné políčko, když je odkryto poprvé. Kliknutí na panel pod „Najdi:“ nebo Ctrl+R řekne znovu, co najít. Ctrl+M hlas vypne a znovu zapne a hra si tuto volbu pamatuje.</translation>
     </message>
 </context>
 <context>

@@ -2355,9 +2355,9 @@ Sorry, but you cannot beat the best score!</source>
         <translation>Stemme</translation>
     </message>
     <message>
-        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>En stemme siger, hvad der skal findes, nævner et forkert felt første gang, det vendes, roser hvert fund og fortæller, når spillet er slut. Et klik på panelet under “Find:” eller Ctrl+R siger igen, hvad der skal findes. Ctrl+M slår stemmen fra og til igen, og spillet husker valget.</translation>
+        <translation>En stemme siger, hvad der skal findes, roser hvert fund og fortæller, når spillet er slut. Når felterne viser bogstaver eller tal, nævner den også et forkert felt første gang, det vendes. Et klik på panelet under “Find:” eller Ctrl+R siger igen, hvad der skal findes. Ctrl+M slår stemmen fra og til igen, og spillet husker valget.</translation>
     </message>
 </context>
 <context>

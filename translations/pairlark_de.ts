@@ -2355,9 +2355,9 @@ Schade, den Rekord kannst du nicht mehr schlagen!</translation>
         <translation>Stimme</translation>
     </message>
     <message>
-        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>Eine Stimme sagt, was zu finden ist, nennt ein falsches Feld, wenn es zum ersten Mal aufgedeckt wird, lobt jeden Fund und sagt das Ende eines Spiels an. Ein Klick auf das Feld unter „Finde:“ oder Strg+R sagt noch einmal, was zu finden ist. Strg+M schaltet die Stimme aus und wieder ein, und das Spiel merkt sich diese Wahl.</translation>
+        <translation>Eine Stimme sagt, was zu finden ist, lobt jeden Fund und sagt das Ende eines Spiels an. Zeigen die Felder Buchstaben oder Zahlen, nennt sie auch ein falsches Feld, wenn es zum ersten Mal aufgedeckt wird. Ein Klick auf das Feld unter „Finde:“ oder Strg+R sagt noch einmal, was zu finden ist. Strg+M schaltet die Stimme aus und wieder ein, und das Spiel merkt sich diese Wahl.</translation>
     </message>
 </context>
 <context>

@@ -2355,9 +2355,9 @@ Sorry, but you cannot beat the best score!</source>
         <translation>Voz</translation>
     </message>
     <message>
-        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>Una voz dice qué hay que buscar, nombra una casilla equivocada la primera vez que se destapa, felicita cada acierto y anuncia el final de la partida. Un clic en el panel bajo «Busca:», o Ctrl+R, vuelve a decir qué hay que buscar. Ctrl+M apaga la voz y la vuelve a encender, y el juego recuerda esa elección.</translation>
+        <translation>Una voz dice qué hay que buscar, felicita cada acierto y anuncia el final de la partida. Si las casillas muestran letras o números, también nombra una casilla equivocada la primera vez que se destapa. Un clic en el panel bajo «Busca:», o Ctrl+R, vuelve a decir qué hay que buscar. Ctrl+M apaga la voz y la vuelve a encender, y el juego recuerda esa elección.</translation>
     </message>
 </context>
 <context>

@@ -2355,9 +2355,9 @@ Peccato, non puoi più battere il record!</translation>
         <translation>Voce</translation>
     </message>
     <message>
-        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>Una voce dice che cosa trovare, nomina una casella sbagliata la prima volta che viene scoperta, loda ogni scoperta e annuncia la fine di una partita. Un clic sul pannello sotto «Trova:», o Ctrl+R, ripete che cosa trovare. Ctrl+M spegne la voce e la riaccende, e il gioco ricorda questa scelta.</translation>
+        <translation>Una voce dice che cosa trovare, loda ogni scoperta e annuncia la fine di una partita. Se le caselle mostrano lettere o numeri, nomina anche una casella sbagliata la prima volta che viene scoperta. Un clic sul pannello sotto «Trova:», o Ctrl+R, ripete che cosa trovare. Ctrl+M spegne la voce e la riaccende, e il gioco ricorda questa scelta.</translation>
     </message>
 </context>
 <context>

@@ -2355,9 +2355,9 @@ Jammer, je kunt het record niet meer verbeteren!</translation>
         <translation>Stem</translation>
     </message>
     <message>
-        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>Een stem zegt wat je moet zoeken, noemt een verkeerd vakje de eerste keer dat het wordt omgedraaid, prijst elke vondst en vertelt wanneer het spel uit is. Een klik op het paneel onder ‘Zoek:’, of Ctrl+R, zegt nog eens wat je moet zoeken. Ctrl+M zet de stem uit en weer aan, en het spel onthoudt die keuze.</translation>
+        <translation>Een stem zegt wat je moet zoeken, prijst elke vondst en vertelt wanneer het spel uit is. Staan er letters of cijfers op de vakjes, dan noemt de stem ook een verkeerd vakje de eerste keer dat het wordt omgedraaid. Een klik op het paneel onder ‘Zoek:’, of Ctrl+R, zegt nog eens wat je moet zoeken. Ctrl+M zet de stem uit en weer aan, en het spel onthoudt die keuze.</translation>
     </message>
 </context>
 <context>

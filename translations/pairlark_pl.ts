@@ -2356,9 +2356,9 @@ Szkoda, rekordu nie da się już pobić!</translation>
         <translation>Głos</translation>
     </message>
     <message>
-        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>Głos mówi, co znaleźć, nazywa złe pole, gdy zostanie odkryte po raz pierwszy, chwali każde znalezienie i ogłasza koniec gry. Kliknięcie panelu pod „Znajdź:” albo Ctrl+R mówi jeszcze raz, co znaleźć. Ctrl+M wyłącza i z powrotem włącza głos, a gra zapamiętuje ten wybór.</translation>
+        <translation>Głos mówi, co znaleźć, chwali każde znalezienie i ogłasza koniec gry. Gdy na polach są litery albo cyfry, nazywa też złe pole, gdy zostanie odkryte po raz pierwszy. Kliknięcie panelu pod „Znajdź:” albo Ctrl+R mówi jeszcze raz, co znaleźć. Ctrl+M wyłącza i z powrotem włącza głos, a gra zapamiętuje ten wybór.</translation>
     </message>
 </context>
 <context>

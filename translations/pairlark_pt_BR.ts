@@ -2355,9 +2355,9 @@ Que pena, não dá mais para bater o recorde!</translation>
         <translation>Voz</translation>
     </message>
     <message>
-        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>Uma voz diz o que achar, fala o nome de um quadrado errado na primeira vez que ele é descoberto, elogia cada acerto e avisa o fim do jogo. Um clique no painel abaixo de “Ache:”, ou Ctrl+R, diz de novo o que achar. Ctrl+M desliga a voz e a liga de novo, e o jogo guarda essa escolha.</translation>
+        <translation>Uma voz diz o que achar, elogia cada acerto e avisa o fim do jogo. Quando os quadrados mostram letras ou números, ela também fala o nome de um quadrado errado na primeira vez que ele é descoberto. Um clique no painel abaixo de “Ache:”, ou Ctrl+R, diz de novo o que achar. Ctrl+M desliga a voz e a liga de novo, e o jogo guarda essa escolha.</translation>
     </message>
 </context>
 <context>

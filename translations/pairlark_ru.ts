@@ -2356,9 +2356,9 @@ Sorry, but you cannot beat the best score!</source>
         <translation>Голос</translation>
     </message>
     <message>
-        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>Голос говорит, что найти, называет неверную клетку, когда её открывают впервые, хвалит за каждую находку и сообщает о конце игры. Щелчок по панели под «Найди:» или Ctrl+R повторяет, что найти. Ctrl+M выключает и снова включает голос, и игра запоминает этот выбор.</translation>
+        <translation>Голос говорит, что найти, хвалит за каждую находку и сообщает о конце игры. Если на клетках буквы или цифры, он ещё называет неверную клетку, когда её открывают впервые. Щелчок по панели под «Найди:» или Ctrl+R повторяет, что найти. Ctrl+M выключает и снова включает голос, и игра запоминает этот выбор.</translation>
     </message>
 </context>
 <context>

@@ -2356,9 +2356,9 @@ Sorry, but you cannot beat the best score!</source>
         <translation>Голос</translation>
     </message>
     <message>
-        <source>A voice says what to find, names a wrong square the first time it is uncovered, praises each find and tells the end of a game. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
+        <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>Голос каже, що знайти, називає неправильну клітинку, коли її відкривають уперше, хвалить за кожну знахідку й повідомляє про кінець гри. Клацання по панелі під «Знайди:» або Ctrl+R повторює, що знайти. Ctrl+M вимикає й знову вмикає голос, і гра запам’ятовує цей вибір.</translation>
+        <translation>Голос каже, що знайти, хвалить за кожну знахідку й повідомляє про кінець гри. Якщо на клітинках літери або цифри, він ще називає неправильну клітинку, коли її відкривають уперше. Клацання по панелі під «Знайди:» або Ctrl+R повторює, що знайти. Ctrl+M вимикає й знову вмикає голос, і гра запам’ятовує цей вибір.</translation>
     </message>
 </context>
 <context>
