@@ -10,8 +10,9 @@ namespace pairlark {
 enum class SpeechKind {
     // What to find: a newer prompt replaces one not yet begun.
     Prompt,
-    // A wrong square's name: replaced by any newer prompt or remark, and
-    // given up where a prompt is waiting, so that "Find ..." is never lost.
+    // A wrong square's name: said only where nothing is being said or
+    // waits (behind other sentences it would name a square the child has
+    // left), and replaced by a newer prompt until it is begun.
     Remark,
     // Praise, the end of a game, the voice's own news: said whole and in
     // order, before any prompt waiting behind it.

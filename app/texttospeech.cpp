@@ -145,8 +145,12 @@ public:
             promptKind_ = kind;
             break;
         case SpeechKind::Remark:
-            if (!prompt_.isEmpty() && promptKind_ == SpeechKind::Prompt)
+            // At once or not at all: behind another sentence it would name a
+            // square the child has left, covered again by the time it came.
+            if (busy_ || !lasting_.empty() || !prompt_.isEmpty()) {
+                qCDebug(lcSpeech).noquote() << "not said, the voice is busy:" << sentence;
                 return;
+            }
             prompt_ = sentence;
             promptKind_ = kind;
             break;

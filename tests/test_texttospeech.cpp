@@ -193,14 +193,17 @@ private slots:
         const qsizetype tick = events.indexOf(QStringLiteral("tick"), click);
         const qsizetype ready = events.indexOf(QStringLiteral("Ready"));
         QVERIFY2(speaking < click && click < tick && tick < ready, qPrintable(events.join(QLatin1Char(' '))));
-        // The wrong square's name waited for the first sentence, and is
-        // spoken after it.
+        // The wrong square's name came while "Find ..." was being said: it
+        // is not said after it, when the square is covered again. One
+        // uncovered while the voice is quiet is named at once.
+        QTest::qWait(300);
+        f.ClickSquare(4);  // E: a sentence Flite speaks whole at the first try
         QTRY_VERIFY_WITH_TIMEOUT(events.count(QStringLiteral("Ready")) == 2, 20000);
         QCOMPARE(events.count(QStringLiteral("Speaking")), 2);
         QVERIFY(f.shown.empty());
         const QStringList said = speechLog.filter(QRegularExpression(QStringLiteral("^say ")));
-        QCOMPARE(said, QStringList(
-                           {QStringLiteral("say Find the letter C."), QStringLiteral("say That is the letter eigh.")}));
+        QCOMPARE(said,
+                 QStringList({QStringLiteral("say Find the letter C."), QStringLiteral("say That is the letter E.")}));
         QVERIFY2(!speechLog.filter(QRegularExpression(QStringLiteral("^engine flite voice \\S+ locale en_"))).isEmpty(),
                  qPrintable(speechLog.join(QLatin1Char('\n'))));
     }
