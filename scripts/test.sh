@@ -73,7 +73,9 @@ gui_on_x build-asan "${sanitizers[@]}"
 echo "== ThreadSanitizer build, the tests of the code with threads"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAIRLARK_TSAN=ON -DPAIRLARK_WERROR=ON
 cmake --build build-tsan -j "$jobs" --target thread_tests
-env TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
+# die_after_fork=0: the voice's test starts parec (QProcess) from a process
+# with threads; the child only executes it.
+env TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$PWD/tests/tsan.supp" \
   ctest --test-dir build-tsan --output-on-failure -L threads -j "$jobs"
 
 echo "== settings reader fuzzer"
