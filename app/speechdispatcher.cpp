@@ -126,7 +126,10 @@ QList<TOfferedVoice> ListVoicesThroughLibrary(SPDConnection* spd)
 
 namespace {
 
-// The language tags to look for, best first: "en-US", "en".
+// The language tags to look for, best first: "en-US", then the bare
+// language, "en", last. By tag rather than by QLocale as Qt engines'
+// voices are chosen (texttospeech.cpp): QLocale("pt") is Brazilian
+// Portuguese, where espeak-ng's "pt" is Portugal's.
 QStringList WantedTags(const QString& language, const QLocale& desktop)
 {
     const QLocale game(language);
@@ -151,7 +154,7 @@ int ChooseSpeechdVoice(const QList<TOfferedVoice>& offered, const QString& langu
     const QStringList tags = WantedTags(language, desktop);
     if (tags.isEmpty())
         return -1;
-    const QString code = tags.last();
+    const QString code = tags.last();  // the bare language
     // A fixed order, whatever order the server lists them in.
     std::vector<int> order(size_t(offered.size()));
     for (size_t i = 0; i < order.size(); ++i)
@@ -243,7 +246,6 @@ TSpeechDispatcher::TSpeechDispatcher(const QString& language, QObject* parent)
         state_ = QTextToSpeech::Error;
         return;
     }
-    hasVoice_ = true;
     voiceName_ = voice.name;
     languageTag_ = voice.language;
 }

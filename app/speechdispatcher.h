@@ -24,7 +24,7 @@ public:
     explicit TSpeechDispatcher(const QString& language, QObject* parent = nullptr);
     ~TSpeechDispatcher() override;
 
-    bool HasVoice() const { return hasVoice_; }
+    bool HasVoice() const { return !voiceName_.isEmpty(); }
     QString VoiceName() const { return voiceName_; }
     QString LanguageTag() const { return languageTag_; }  // the voice's, "en-US"
     QString ErrorString() const { return error_; }
@@ -46,7 +46,6 @@ private:
 
     struct Connection;
     Connection* connection_ = nullptr;
-    bool hasVoice_ = false;
     QString voiceName_;
     QString languageTag_;
     QString error_;

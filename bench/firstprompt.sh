@@ -22,12 +22,9 @@ mkdir -p "$out/tools"
 gcc -O2 -o "$out/tools/framewatch" "$tools/framewatch.c" -lX11 -lXdamage
 
 tmp=$(mktemp -d)
-xvfb=
 PULSE_PID=
-keeper=
 cleanup() {
-  [ -n "$keeper" ] && kill "$keeper" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   end_speech_dispatcher "$tmp/pulse/runtime"
   [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null || true
   rm -rf "$tmp"
@@ -35,8 +32,6 @@ cleanup() {
 trap cleanup EXIT
 . tests/xsession.sh
 start_xvfb
-xvfb=$XVFB_PID
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 unset QT_STYLE_OVERRIDE
 . tests/audiosink.sh
 start_null_sink "$tmp/pulse"
@@ -50,7 +45,8 @@ run() {
 for i in $(seq "$runs"); do
   end_speech_dispatcher "$XDG_RUNTIME_DIR"
   echo "no server yet: $(run)"
-  # A client that holds the server open meanwhile, as a desktop's would.
+  # A server already running, as on a desktop: it stays some seconds after
+  # its last client has gone.
   spd-say -w "" >/dev/null 2>&1 || true
   echo "server running: $(run)"
 done

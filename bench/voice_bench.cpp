@@ -12,7 +12,6 @@
 // remember. forget 0.06 (a fair memory) plays a 5 x 5 board in some 80
 // clicks, two minutes at 1.5 s a click; 0 never forgets (some 47 clicks).
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTextToSpeech>
 #include <QtTest>
 #include <cmath>
@@ -23,6 +22,7 @@
 #include "formfixture.h"
 #include "model/random.h"
 #include "model/spokenprompts.h"
+#include "speechlog.h"
 
 using namespace pairlark;
 using namespace pairlark::test;
@@ -42,29 +42,7 @@ void KeepSpeechLog(QtMsgType type, const QMessageLogContext& context, const QStr
     previousHandler(type, context, message);
 }
 
-// The sentences the log shows begun and ended whole, in order.
-QStringList SpokenWhole()
-{
-    QStringList whole;
-    QString saying;
-    bool begun = false;
-    for (const QString& m : speechLog) {
-        if (m.startsWith(QStringLiteral("say "))) {
-            saying = m.mid(4);
-            begun = false;
-        } else if (m.startsWith(QStringLiteral("state Speaking"))) {
-            begun = !saying.isEmpty();
-        } else if (m.startsWith(QStringLiteral("state Ready")) && begun) {
-            whole << saying;
-            saying.clear();
-            begun = false;
-        } else if (m.startsWith(QStringLiteral("state Error")) || m.startsWith(QStringLiteral("given up"))) {
-            saying.clear();
-            begun = false;
-        }
-    }
-    return whole;
-}
+QStringList SpokenWhole() { return pairlark::test::SpokenWhole(speechLog); }
 
 // The deal and the items to find, the same for every run of a row.
 class SeededRandom final : public RandomSource {
@@ -195,11 +173,7 @@ private slots:
         QFETCH(int, clickMs);
         QFETCH(double, forget);
         const QString engine = qEnvironmentVariable("ENGINE", QStringLiteral("speechd"));
-        // speech-dispatcher is spoken to through libspeechd, not a Qt plugin.
-        const bool installed = engine == QLatin1String("speechd")
-                                   ? !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty()
-                                   : QTextToSpeech::availableEngines().contains(engine);
-        if (!installed)
+        if (!HasEngine(engine))
             QSKIP("this speech engine is not installed");
         const QByteArray kinds = items == "letters" ? "ShowLetters=1\nShowPictures=0\n" : "";
         const QByteArray dims =

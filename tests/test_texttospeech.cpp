@@ -4,7 +4,6 @@
 // none at all.
 #include <QLocalServer>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTextToSpeech>
 #include <QtTest>
 #include <signal.h>
@@ -12,6 +11,7 @@
 #include "app/texttospeech.h"
 #include "formfixture.h"
 #include "model/spokenprompts.h"
+#include "speechlog.h"
 
 using namespace pairlark;
 using namespace pairlark::test;
@@ -104,30 +104,7 @@ QList<std::pair<qint64, qint64>> SpokenSpans(const QString& sentence)
 // Under a sanitizer an engine and its server take longer to start.
 constexpr int kEngineMs = 60000;
 
-// The sentences the log shows begun and ended whole ("say", "Speaking",
-// then "Ready"), in order.
-QStringList SpokenWhole()
-{
-    QStringList whole;
-    QString saying;
-    bool begun = false;
-    for (const QString& m : speechLog) {
-        if (m.startsWith(QStringLiteral("say "))) {
-            saying = m.mid(4);
-            begun = false;
-        } else if (m.startsWith(QStringLiteral("state Speaking"))) {
-            begun = !saying.isEmpty();
-        } else if (m.startsWith(QStringLiteral("state Ready")) && begun) {
-            whole << saying;
-            saying.clear();
-            begun = false;
-        } else if (m.startsWith(QStringLiteral("state Error")) || m.startsWith(QStringLiteral("given up"))) {
-            saying.clear();
-            begun = false;
-        }
-    }
-    return whole;
-}
+QStringList SpokenWhole() { return pairlark::test::SpokenWhole(speechLog); }
 
 // The speech-dispatcher the engine started in this runtime folder, by the
 // pid it wrote there; 0: none runs.
@@ -138,14 +115,6 @@ qint64 SpeechServerPid()
         return 0;
     const qint64 pid = f.readAll().trimmed().toLongLong();
     return pid > 0 && ::kill(pid_t(pid), 0) == 0 ? pid : 0;
-}
-
-// The game speaks to speech-dispatcher through libspeechd, not Qt's plugin.
-bool HasSpeechd() { return !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty(); }
-
-bool HasEngine(const QString& engine)
-{
-    return engine == QLatin1String("speechd") ? HasSpeechd() : QTextToSpeech::availableEngines().contains(engine);
 }
 
 }  // namespace
