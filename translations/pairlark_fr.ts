@@ -2357,7 +2357,7 @@ Dommage, tu ne peux plus battre le record&#xa0;!</translation>
     <message>
         <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>Une voix dit quoi trouver, félicite chaque trouvaille et annonce la fin d’une partie. Quand les cases montrent des lettres ou des chiffres, elle nomme aussi une case fausse la première fois qu’elle est découverte. Un clic sur le panneau sous « Trouve : », ou Ctrl+R, redit quoi trouver. Ctrl+M coupe la voix et la remet, et le jeu garde ce choix.</translation>
+        <translation>Une voix dit quoi trouver, félicite chaque trouvaille et annonce la fin d’une partie. Quand les cases montrent des lettres ou des chiffres, elle nomme aussi une mauvaise case la première fois qu’elle est découverte. Un clic sur le panneau sous « Trouve : », ou Ctrl+R, redit quoi trouver. Ctrl+M coupe la voix et la remet, et le jeu garde ce choix.</translation>
     </message>
 </context>
 <context>

@@ -2356,7 +2356,7 @@ Maalesef rekoru artık kıramazsın!</translation>
     <message>
         <source>A voice says what to find, praises each find and tells the end of a game. With letters or numbers on the squares it also names a wrong square, the first time it is uncovered. A click on the panel under &quot;Find:&quot;, or Ctrl+R, says again what to find. Ctrl+M turns the voice off and on again, and the game keeps that choice.</source>
         <comment>the help window&apos;s paragraph on the voice, for a parent; &quot;Find:&quot; as the panel&apos;s caption</comment>
-        <translation>Bir ses neyin bulunacağını söyler, her bulunanı över ve oyunun bittiğini bildirir. Karelerde harf ya da sayı varsa, yanlış bir kareyi ilk açılışında adıyla da söyler. “Bul:” altındaki panele bir tıklama ya da Ctrl+R, neyin bulunacağını yeniden söyler. Ctrl+M sesi kapatır ve yeniden açar; oyun bu seçimi hatırlar.</translation>
+        <translation>Bir ses neyin bulunacağını söyler, her bulunanı över ve oyunun bittiğini bildirir. Karelerde harf ya da sayı varsa, yanlış bir kare ilk açıldığında onun adını da söyler. “Bul:” altındaki panele bir tıklama ya da Ctrl+R, neyin bulunacağını yeniden söyler. Ctrl+M sesi kapatır ve yeniden açar; oyun bu seçimi hatırlar.</translation>
     </message>
 </context>
 <context>
