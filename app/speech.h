@@ -15,7 +15,7 @@ enum class SpeechKind {
     // left), and replaced by a newer prompt until it is begun.
     Remark,
     // Praise, the end of a game, the voice's own news: said whole and in
-    // order, before any prompt waiting behind it.
+    // order; a prompt (or remark) waiting when it comes is given up.
     Lasting,
 };
 

@@ -139,7 +139,14 @@ public:
     void Offer(const QString& sentence, SpeechKind kind)
     {
         switch (kind) {
-        case SpeechKind::Lasting: lasting_.push_back({sentence, 0}); break;
+        case SpeechKind::Lasting:
+            lasting_.push_back({sentence, 0});
+            // Praise, an end, the voice's news: the game has moved on, and a
+            // prompt not yet begun would ask for what is found already (at
+            // the last find nothing newer replaces it). One asked for after
+            // this takes its place.
+            prompt_.clear();
+            break;
         case SpeechKind::Prompt:
             prompt_ = sentence;
             promptKind_ = kind;

@@ -29,4 +29,4 @@ XDG_RUNTIME_DIR=$tmp/silent PULSE_SERVER=unix:$tmp/silent/none "$test_exe" \
 start_null_sink "$tmp/pulse"
 # First, while no speech-dispatcher runs in this runtime folder.
 "$test_exe" speakZeroStartsNoServer
-"$test_exe" aSentenceIsSpokenWhileTheGamePlaysOn aBriskGameHearsEveryPraise aSpeechServerKilledMidGameSpeaksAgain
+"$test_exe" aPromptOvertakenByItsFindIsNotSaid aSentenceIsSpokenWhileTheGamePlaysOn aBriskGameHearsEveryPraise aSpeechServerKilledMidGameSpeaksAgain

@@ -130,6 +130,25 @@ private slots:
     }
     void init() { ClearSpeechLog(); }
 
+    // The last item found before its "Find ..." was begun: the prompt is
+    // not said after the praise and the end, when nothing is left to find
+    // (the name box of a new best score stays up meanwhile).
+    void aPromptOvertakenByItsFindIsNotSaid()
+    {
+        TextToSpeechVoice voice({QStringLiteral("flite")}, QStringLiteral("en"));
+        voice.Start();
+        voice.Say(QStringLiteral("You found the dog!"), SpeechKind::Lasting);
+        voice.Say(QStringLiteral("Find the bear."));
+        voice.Say(QStringLiteral("You found the bear!"), SpeechKind::Lasting);
+        voice.Say(QStringLiteral("All done!"), SpeechKind::Lasting);
+        QTRY_VERIFY_WITH_TIMEOUT(SpokenWhole().contains(QStringLiteral("All done!")), kEngineMs);
+        QTest::qWait(1000);
+        const QStringList said = speechLog.filter(QRegularExpression(QStringLiteral("^say ")));
+        QVERIFY2(!said.contains(QStringLiteral("say Find the bear.")), qPrintable(said.join(QLatin1Char('|'))));
+        QCOMPARE(SpokenWhole(), QStringList({QStringLiteral("You found the dog!"),
+                                             QStringLiteral("You found the bear!"), QStringLiteral("All done!")}));
+    }
+
     void aSentenceIsSpokenWhileTheGamePlaysOn()
     {
         // Letters: Qt 6.4's Flite plugin breaks some sentences off with
