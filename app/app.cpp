@@ -103,10 +103,14 @@ int RunGame(int argc, char* argv[], const std::function<void(TGameForm&)>& start
     const int result = app.exec();
     form.SetSpeech(nullptr);
     form.SetSounds(nullptr);
+    // The windows go first: a save still waiting for another window's lock
+    // on the settings file is finished as the main window goes, before the
+    // end below may skip every destructor.
+    {
+        const GameWindows gone = std::move(windows);
+    }
     // A speech server that stopped answering must not keep the game alive
-    // once its windows are gone. Nothing is left to save: the settings file
-    // is written when Setup is confirmed, when the best scores close and
-    // when Ctrl+M turns the voice off or on.
+    // once its windows are gone.
     if (!voice.Stop(kVoiceEndMs)) {
         // Only the game's own streams: a stream of the speech library's
         // own is held by its thread's reading, and fflush(nullptr) waits for it.
