@@ -228,8 +228,13 @@ private slots:
             praise << ItemSentence(SpokenEvent::Found, item, f.settings(), false);
             f.ClickSquare(f.board().TargetCell);
             QTest::qWait(600);
+            // Under a sanitizer on a busy machine the tick may come late:
+            // the next click waits for this find to be judged (the last
+            // one ends the game, and the next begins at nought).
+            QTRY_VERIFY_WITH_TIMEOUT(f.board().FoundCount == n + 1 || !f.shown.empty(), kEngineMs);
         }
-        QCOMPARE(f.shown.size(), size_t(1));
+        // The end is left to the event loop after the last find's tick.
+        QTRY_COMPARE_WITH_TIMEOUT(f.shown.size(), size_t(1), kEngineMs);
         QTRY_VERIFY_WITH_TIMEOUT(SpokenWhole().contains(QStringLiteral("All done!")), kEngineMs);
         const QStringList whole = SpokenWhole();
         QStringList heardPraise = whole.filter(QRegularExpression(QStringLiteral("^You found ")));
